@@ -23,8 +23,6 @@ constexpr float kRightToLeft = 0.5f;
 constexpr float kLeftToHead = 1.16f;
 constexpr float kAfterVolley = 0.5f;
 constexpr float kFlightWindUp = 1.6f;
-/// The summoning timeline of his finish hides him as it starts.
-constexpr char kFinishKey[] = "BOSS_chujue_AXiLuo";
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void BossAXiuLuo::StartAttack() {
 }
 
 void BossAXiuLuo::OnGetEvent(const std::string& key) {
-    if (key == kFinishKey && aiView) view()->SetActive(false);
+    if (key == kFinishTimeline && aiView) view()->SetActive(false);
 }
 
 void BossAXiuLuo::Trigger(std::string_view name) const {

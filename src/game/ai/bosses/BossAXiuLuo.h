@@ -11,6 +11,9 @@ class LightBall;
 /// head's points are spent the next takes over with all of them; the third's are his life.
 class BossAXiuLuo : public AISummonerBase {
 public:
+    /// The timeline of his finish: it hides him as it starts, and its quick-time event plays his lines.
+    static constexpr std::string_view kFinishTimeline = "BOSS_chujue_AXiLuo";
+
     /// The heads left, counting the one that fights.
     uint32_t headNub = 3;
     /// The hit points of one head.

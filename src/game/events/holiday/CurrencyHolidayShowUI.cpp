@@ -42,19 +42,10 @@ constexpr int kShopTab = 3;
 constexpr int kMainPack = 3;
 /// A pack of more lines than this shows its points with its diamonds.
 constexpr int kSlotsForPoints = 3;
-// Rows of ActivityTaskData that the red dot reads.
-constexpr int kPVPTaskRow = 6;
-constexpr int kGVETaskRow = 7;
-constexpr int kWinsTaskRow = 8;
 constexpr int kTaskWeapons[] = {340102, 440105, 140112, 140313};
 constexpr char kTaskContent[] = "chapterchristmas";
 
 Player& Profile() { return *Player::player; }
-
-int TargetOf(int row) {
-    const Ref<ActivityTaskData> task = Table<ActivityTaskData>().WithID(row);
-    return task ? task->infoNum : std::numeric_limits<int>::max();
-}
 
 bool BoughtBefore(const PurchaseItem& pack) {
     const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(pack.ID);
@@ -446,12 +437,8 @@ void CurrencyHolidayShowUI::OnBuySuccess(std::string) {
 }
 
 void CurrencyHolidayShowUI::RefRedPoint() {
-    const PlayerData& data = *Profile().data;
-    const bool ad = data.ChristmasAdsNum < 1 && HolidayDays::AdCanPlay();
-    const bool pvp = data.PVPFirstNum >= TargetOf(kPVPTaskRow) && !data.PVPGetReward;
-    const bool gve = Profile().GveOneDayCount >= TargetOf(kGVETaskRow) && !data.GetHalloweenGVEReward;
-    const bool wins = data.ChristmasBattleWinNum >= TargetOf(kWinsTaskRow) && !data.GetChristmasReward;
-    ChrismasRed->SetActive(ad || pvp || gve || wins);
+    const bool ad = Profile().data->ChristmasAdsNum < 1 && HolidayDays::AdCanPlay();
+    ChrismasRed->SetActive(ad || HolidayDays::IsClaimWaiting(false));
 }
 
 void CurrencyHolidayShowUI::RefIntegral(int delta) {

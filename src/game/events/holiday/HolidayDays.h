@@ -17,6 +17,9 @@ void ResetAds();
 void ResetPVP();
 void ResetGVE();
 void ResetChristmasWins();
+/// Whether one of the day's tasks other than the ad waits to be claimed: the duels, the defence, and Christmas' wins
+/// or, at Thanksgiving, the purchase.
+bool IsClaimWaiting(bool thanksgiving);
 /// Whether a holiday ad can be shown now.
 bool AdCanPlay();
 /// Watches a holiday ad and runs `reward` once it has been seen to the end.

@@ -6,7 +6,7 @@
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
-#include "game/data/tables/TaskTables.h"
+#include "game/events/holiday/HolidayDays.h"
 #include "game/events/holiday/HolidaySystem.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/shop/ui/GiftBagUI.h"
@@ -17,21 +17,10 @@ namespace game {
 namespace {
 
 constexpr float kAdCheckSeconds = 5;
-// Rows of ActivityTaskData
-constexpr int kThanksgivingPVPTask = 2;
-constexpr int kThanksgivingGVETask = 3;
-constexpr int kPVPTask = 6;
-constexpr int kGVETask = 7;
-constexpr int kWinsTask = 8;
 
 bool IsCurrent(HolidayType holiday) { return HolidaySystem::Instance().IsInHoloday(holiday); }
 bool IsThanksgiving() { return HolidaySystem::Instance().IsCurrentThanksgiving(); }
 bool IsChristmas() { return HolidaySystem::Instance().IsCurrentChristmas(); }
-
-bool Reaches(int count, int taskRow) {
-    const Ref<ActivityTaskData> task = Table<ActivityTaskData>().WithID(taskRow);
-    return task && count >= task->infoNum;
-}
 
 }  // namespace
 
@@ -81,15 +70,7 @@ void HolidayUIItem::SetTime(double secondsLeft) {
 }
 
 bool HolidayUIItem::IsRewardWaiting() const {
-    const Player& player = *Player::player;
-    const bool isThanksgiving = IsThanksgiving();
-    const PlayerData& data = *player.data;
-    const bool main = isThanksgiving ? data.IsBuyChest && !data.BuyChestGetReward
-                                     : Reaches(data.ChristmasBattleWinNum, kWinsTask) && !data.GetChristmasReward;
-    const bool pvp = Reaches(data.PVPFirstNum, isThanksgiving ? kThanksgivingPVPTask : kPVPTask) && !data.PVPGetReward;
-    const bool gve =
-        Reaches(player.GveOneDayCount, isThanksgiving ? kThanksgivingGVETask : kGVETask) && !data.GetHalloweenGVEReward;
-    return main || pvp || gve || (data.ChristmasAdsNum < 1 && haveAds);
+    return HolidayDays::IsClaimWaiting(IsThanksgiving()) || (Player::player->data->ChristmasAdsNum < 1 && haveAds);
 }
 
 void HolidayUIItem::BtnPackagesGiftClick() {

@@ -29,6 +29,7 @@
 #include "game/ui/framework/UIBtnBase.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/fitting/RootCanvas.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "game/ui/menu/TopMenu.h"
 
@@ -44,8 +45,6 @@ constexpr float kLastMaxLine = 229.84f;
 constexpr float kMaxLineHeight = 10;
 constexpr float kPromotionMarkLength = 50;
 constexpr float kMarkerRoom = 60;
-constexpr float kReferenceWidth = 2160;
-constexpr float kReferenceHalf = 1080;
 
 const PlayerData& Profile() { return *Player::player->data; }
 
@@ -409,10 +408,10 @@ void PVPLevelRewardUI::RefreshCheckPass(bool playTween) {
 
 void PVPLevelRewardUI::SetPos() {
     if (!CurrentCheckPassItem) return;
-    const float room = content->Width() - kReferenceWidth;
+    const float room = content->Width() - RootCanvas::kDesignWidth;
     if (room <= 0) return;
     const float at = specing * static_cast<float>(CurrentCheckPassItem->index) + left +
-                     CurrentCheckPassItem->lineLength - kReferenceHalf;
+                     CurrentCheckPassItem->lineLength - RootCanvas::kDesignWidth / 2;
     content->SetAnchoredX(-std::clamp(at / room, 0.f, 1.f) * room);
 }
 
@@ -426,7 +425,7 @@ Routine PVPLevelRewardUI::WatchJumpMarkers() {
 void PVPLevelRewardUI::ShowJumpMarkers() {
     // The rungs before the fifth are in view from the start, so only a later rung has a way back from the left.
     constexpr int kFirstFarRung = 5;
-    const float room = content->Width() - kReferenceWidth;
+    const float room = content->Width() - RootCanvas::kDesignWidth;
     if (!CurrentCheckPassItem || room <= 0) {
         if (pos_btn) pos_btn->SetActive(false);
         if (left_pos_btn) left_pos_btn->SetActive(false);
@@ -435,7 +434,7 @@ void PVPLevelRewardUI::ShowJumpMarkers() {
     const int n = CurrentCheckPassItem->index;
     const float end = specing * static_cast<float>(n) + left + CurrentCheckPassItem->lineLength;
     const float scrolled = -content->AnchoredPosition().x / room;
-    if (pos_btn) pos_btn->SetActive(scrolled <= (end - kReferenceWidth) / room && n >= kFirstFarRung);
+    if (pos_btn) pos_btn->SetActive(scrolled <= (end - RootCanvas::kDesignWidth) / room && n >= kFirstFarRung);
     if (left_pos_btn) left_pos_btn->SetActive(scrolled >= end / room);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/battle/qte/QTEUI.h"
 
 #include "engine/ui/Widget.h"
+#include "game/ai/bosses/BossAXiuLuo.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/level/qte/QTE.h"
 #include "game/level/scene/AnimatorObject.h"
@@ -36,9 +37,6 @@ constexpr float kPulseSeconds = 1;
 constexpr float kRightSeconds = 1;
 constexpr float kWrongSeconds = 0.5f;
 constexpr float kGrowth = 3;
-
-/// The timeline that plays the beaten boss's own lines at a right answer.
-constexpr std::string_view kAXiLuoFinish = "BOSS_chujue_AXiLuo";
 
 Ref<Widget> WidgetOf(const Weak<Image>& image) { return image ? image->entity.As<Widget>() : nullptr; }
 
@@ -108,7 +106,7 @@ void QTEUI::ActionRight() {
         timeline->Resume();
         timeline->actionRight = true;
         if (const Ref<QTECtrl> ctrl = timeline->entity->GetInChildren<QTECtrl>()) ctrl->OnActionRight();
-        if (timeline->animatorKey == kAXiLuoFinish) {
+        if (timeline->animatorKey == BossAXiuLuo::kFinishTimeline) {
             AudioController::Instance().PlayOneShot(AudioName::BOSS_AXiLuo_ActionRight);
             AudioController::Instance().PlayOneShot(AudioName::BOSS_chujue_AXiLuo_Success);
         }
