@@ -1675,7 +1675,7 @@ TEST_F(EventUnderKill, APVPMatchScored) {
                 roles[1]->isDead = true;
                 scoring->OnKillRole(roles[1], roles[0], HitMaterial::Head, nullptr);
             },
-        .make = [] { scoring->OnTaskResult(true, nullptr, {}); },
+        .make = [] { scoring->OnTaskResult(true); },
         .read = PVPStanding,
     });
 }

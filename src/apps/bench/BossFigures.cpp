@@ -41,8 +41,7 @@ void CheckCall() {
 
 /// `frame_ms_boss` is the magma boss's fight with his men called, and the ratio is to the crowd of 30.
 FIGURE(frame_ms_boss, frame_ms_boss_over_30) {
-    const std::vector<double> figures = crowd::BossAgainstCrowd({MusterBoss, MakeUnbreakable, CheckCall});
-    return {figures[0], figures[1]};
+    return crowd::BossAgainstCrowd({MusterBoss, MakeUnbreakable, CheckCall});
 }
 
 }  // namespace bench

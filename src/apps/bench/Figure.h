@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -17,6 +18,7 @@ namespace bench {
 struct Readings {
     Readings(double value) : values{value} {}
     Readings(std::initializer_list<double> several) : values(several) {}
+    Readings(std::vector<double> several) : values(std::move(several)) {}
 
     std::vector<double> values;
 };

@@ -39,9 +39,7 @@ void CheckCopies() {
 /// `frame_ms_roster` is the summoner's fight with his copies called, and the ratio is to the crowd of 30. Nobody
 /// falls while it is taken, so his copies stay and he goes on waiting for them.
 FIGURE(frame_ms_roster, frame_ms_roster_over_30) {
-    const std::vector<double> figures =
-        crowd::BossAgainstCrowd({MusterSummoner, crowd::MakeEnemiesUnbreakable, CheckCopies});
-    return {figures[0], figures[1]};
+    return crowd::BossAgainstCrowd({MusterSummoner, crowd::MakeEnemiesUnbreakable, CheckCopies});
 }
 
 }  // namespace bench

@@ -36,9 +36,7 @@ void CheckArms() {
 /// `frame_ms_titan` is the Titan's fight, and the ratio is to the crowd of 30.
 FIGURE(frame_ms_titan, frame_ms_titan_over_30) {
     constexpr float kWarmUpSeconds = 12;
-    const std::vector<double> figures =
-        crowd::BossAgainstCrowd({MusterTitan, KeepEveryoneAlive, CheckArms, kWarmUpSeconds});
-    return {figures[0], figures[1]};
+    return crowd::BossAgainstCrowd({MusterTitan, KeepEveryoneAlive, CheckArms, kWarmUpSeconds});
 }
 
 }  // namespace bench

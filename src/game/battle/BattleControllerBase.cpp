@@ -79,7 +79,7 @@ void BattleControllerBase::DisposeBattleProcessAndCoroutine() {
 void BattleControllerBase::Decide(bool won, const std::function<void()>& first, const std::function<void()>& then) {
     DataMgr::Instance().Transaction([&] {
         if (first) first();
-        ForEachCtrl([won](IBattleCtrl& ctrl) { ctrl.OnTaskResult(won, nullptr, {}); });
+        ForEachCtrl([won](IBattleCtrl& ctrl) { ctrl.OnTaskResult(won); });
         if (then) then();
     });
 }

@@ -23,8 +23,9 @@ struct BattleData {
 /// `EnterBattle` loads its ground and appends its aspects, then `Restart`, in which they hear `RestartAspects`), the
 /// start-up steps (`RunStepQueue`, one at a time, stopped by `DisposeBattleProcessAndCoroutine`), the decision
 /// (`Decide`, one transaction that tells every aspect), the exit (`TellExit`, `Clear`, `EndExit`) and the abort when
-/// the game comes back from the background (`HookBackground`). A kind fought on a ground of its own derives from
-/// `BattleControllerOf` its ground's record, below.
+/// the game comes back from the background (`HookBackground`). A kind whose own aspects hear calls of its own (its
+/// nodes) derives from `BattleControllerWith` their base, below, and one fought on a ground of its own from
+/// `BattleControllerOf` its ground's record.
 class BattleControllerBase : public Object, public IBattle {
 public:
     /// Work that ends with the attempt.
@@ -116,33 +117,32 @@ private:
     List<Ref<IBattleCtrl>> m_battleCtrl;
 };
 
-/// A kind whose attempts are fought on a ground of its own, `Record`, which its own aspects hear at every restart.
-/// They derive from `Aspect`: `BattleCtrlOf<Record>`, or a base of the kind's above it that adds calls of its own,
-/// which `ForEachOwnCtrl` makes. The aspects it shares with the other kinds hear the restart without a ground.
-template <class Record, class Aspect = BattleCtrlOf<Record>>
-class BattleControllerOf : public BattleControllerBase {
+/// A kind with aspects of its own, which derive from `Aspect`: a base of the kind's that declares the calls its own
+/// aspects alone hear, such as each node's beginning with the kind's node, which `ForEachOwnCtrl` makes. The aspects
+/// it shares with the other kinds hear the calls of every kind, those of `IBattleCtrl`, and no other.
+template <class Aspect>
+class BattleControllerWith : public BattleControllerBase {
 protected:
-    using Ground = Ref<Record>;
-
-    /// Appends an aspect, in the order of all; one that is an `Aspect` hears the ground as well.
+    /// Appends an aspect, in the order of all; one that is an `Aspect` hears the kind's own calls as well.
     template <class T>
     void Append(Ref<T> ctrl) {
         if constexpr (std::is_base_of_v<Aspect, T>) own.Add(ctrl);
         BattleControllerBase::Append(std::move(ctrl));
     }
-    /// Every aspect hears that an attempt begins, in list order: the kind's own on `ground`, the others without it.
-    void RestartAspects(const Ground& ground) {
-        ForEachCtrl([this, &ground](IBattleCtrl& ctrl) {
-            if (const Ref<Aspect> mine = Own(ctrl)) {
-                mine->OnRestart(ground);
-            } else {
-                ctrl.OnRestart();
-            }
-        });
-    }
     /// The kind's own aspects, in the order of all; the list is read afresh at each step.
     void ForEachOwnCtrl(const std::function<void(Aspect&)>& call) {
         for (int index = 0; index < own.Count(); ++index) call(*own[index]);
+    }
+    using BattleControllerBase::ForEachCtrl;
+    /// Every aspect, in list order: the kind's own through `mine`, the others through `shared`.
+    void ForEachCtrl(const std::function<void(Aspect&)>& mine, const std::function<void(IBattleCtrl&)>& shared) {
+        ForEachCtrl([this, &mine, &shared](IBattleCtrl& ctrl) {
+            if (const Ref<Aspect> aspect = Own(ctrl)) {
+                mine(*aspect);
+            } else {
+                shared(ctrl);
+            }
+        });
     }
 
 private:
@@ -153,6 +153,21 @@ private:
     void ForgetAspects() override { own.Clear(); }
 
     List<Ref<Aspect>> own;
+};
+
+/// A kind whose attempts are fought on a ground of its own, `Record`, which its own aspects hear at every restart.
+/// They derive from `Aspect`: `BattleCtrlOf<Record>`, or a base of the kind's above it that adds calls of its own.
+/// The aspects it shares with the other kinds hear the restart without a ground.
+template <class Record, class Aspect = BattleCtrlOf<Record>>
+class BattleControllerOf : public BattleControllerWith<Aspect> {
+protected:
+    using Ground = Ref<Record>;
+
+    /// Every aspect hears that an attempt begins, in list order: the kind's own on `ground`, the others without it.
+    void RestartAspects(const Ground& ground) {
+        this->ForEachCtrl([&ground](Aspect& mine) { mine.OnRestart(ground); },
+                          [](IBattleCtrl& shared) { shared.OnRestart(); });
+    }
 };
 
 }  // namespace game

@@ -281,13 +281,13 @@ void BattlePVEController::RestartAttempt() {
     SkillEvents::OnBattleRestarted();
 }
 
-IBattleCtrl::Node BattlePVEController::GetCurNodeInfo() const { return CurLevelInfo->nodeInfos[CurNodeIndex]; }
+BattlePVEController::Node BattlePVEController::GetCurNodeInfo() const { return CurLevelInfo->nodeInfos[CurNodeIndex]; }
 
 void BattlePVEController::OnNextEvent(const Node& lastNodeInfo, const Node& curNodeInfo) {
     // A node can be won while one of its steps still waits.
     DisposeBattleProcessAndCoroutine();
     Data.CurNodeDelayCreateNPC = 0;
-    ForEachCtrl([&](IBattleCtrl& ctrl) { ctrl.OnNextEvent(lastNodeInfo, curNodeInfo); });
+    ForEachOwnCtrl([&](PVEBattleCtrl& ctrl) { ctrl.OnNextEvent(lastNodeInfo, curNodeInfo); });
     if (lastNodeInfo) ++CurNodeIndex;
     CurNodeInfo = curNodeInfo;
     actionQueueCoroutine = StartRoutine(RunActionQueue(curNodeInfo));
@@ -348,10 +348,12 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
     constexpr float kDefeatSeconds = 2;
     DisposeBattleProcessAndCoroutine();
     isWin = result;
-    ForEachCtrl([&](IBattleCtrl& ctrl) {
-        const bool waitsForVictory = &ctrl == earnings.Get() || &ctrl == windows.Get();
-        if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
-    });
+    ForEachCtrl(
+        [&](PVEBattleCtrl& ctrl) {
+            const bool waitsForVictory = &ctrl == earnings.Get() || &ctrl == windows.Get();
+            if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
+        },
+        [result](IBattleCtrl& ctrl) { ctrl.OnTaskResult(result); });
     SkillEvents::OnBattleExited();
     if (result) {
         disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));

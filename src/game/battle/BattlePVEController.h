@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BattleControllerBase.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 
 namespace game {
 
@@ -17,11 +18,11 @@ enum class TaskID : int;
 enum class AttemptStatus { Start, Fail, Win };
 
 /// Runs a campaign mission: loads it, walks its nodes, declares the result and returns to the menu.
-class BattlePVEController : public BattleControllerOf<LevelInfo> {
+class BattlePVEController : public BattleControllerOf<LevelInfo, PVEBattleCtrl> {
 public:
     using Level = Ref<LevelInfo>;
-    using Node = IBattleCtrl::Node;
-    using Tasks = IBattleCtrl::Tasks;
+    using Node = PVEBattleCtrl::Node;
+    using Tasks = PVEBattleCtrl::Tasks;
 
     Ref<Mission> m_mission;
     Level CurLevelInfo;

@@ -11,6 +11,9 @@ class LastArrow;
 class Mission;
 class PlayerRoleFuncBase;
 class Role;
+namespace layout {
+struct NodeInfo;
+}
 
 /// What actors, the role, the HUD and the objectives ask of the battle being fought. Each kind of battle answers in
 /// its own controller, so that a rule which differs between kinds is one answer here rather than a test of the kind

@@ -4,31 +4,22 @@
 
 namespace game {
 
-class BattleTaskInfo;
-class GameTaskItem;
-namespace layout {
-struct NodeInfo;
-}
-
 ENUM(BattleType, PVP, PVE, Gamble, GVE);
 
 /// Why a battle is left.
 ENUM(OutGameStation, Win, Fail, Break, Next, GotoShop, Levelup, Premium);
 
 /// One aspect of a battle, such as its enemies or its clock. The mode's controller tells each in turn what happens.
-/// These are the calls of every kind; an aspect of one kind's own derives from `BattleCtrlOf` its ground's record.
+/// These are the calls of every kind; an aspect of one kind's own derives from a base of that kind, which adds the
+/// calls that kind alone makes: its ground (`BattleCtrlOf` its level record) and its nodes, with the kind's own node.
 class IBattleCtrl : public Object {
 public:
-    using Node = Ref<layout::NodeInfo>;
-    using Tasks = List<Ref<GameTaskItem>>;
-
     /// Once, when the scene has loaded.
     virtual void BattlePrepare() {}
     /// Before the first node of every attempt, in an aspect that needs no ground to begin it.
     virtual void OnRestart() {}
-    /// `lastNodeInfo` is empty for the first node.
-    virtual void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) {}
-    virtual void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) {}
+    /// When the battle is won (`result` true) or lost, in an aspect that needs no more than that of it.
+    virtual void OnTaskResult(bool result) {}
     virtual void OnPause() {}
     virtual void OnContinue() {}
     virtual void OnExit(OutGameStation station) {}

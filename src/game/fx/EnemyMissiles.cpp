@@ -6,6 +6,7 @@
 #include "game/core/events/Events.h"
 #include "game/core/pools/EffectController.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Blast.h"
 #include "game/player/arrows/ArrowBase.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void Rocket::Burst() {
     explosion->SetActive(true);
     explosion->SetParent(nullptr);
     Battlefield::AddDropProp(explosion);
-    Battlefield::Blast(entity->Position(), DamageRadius);
+    Blast::OfEnemyWeapon(entity->Position(), DamageRadius).Deal();
     for (const Ref<Collider>& near : Physics::OverlapSphere(entity->Position(), DamageRadius)) {
         if (const Ref<Rocket> rocket = near->entity->Get<Rocket>(); rocket && rocket->IsEnabled()) rocket->Explode();
     }

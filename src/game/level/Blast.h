@@ -24,6 +24,10 @@ struct Blast {
     static Blast OfScenery(Vec3 center, float radius, float damage, Victims victims = Victims::Enemies) {
         return {.center = center, .radius = radius, .damage = damage, .victims = victims, .push = Push::Horizontal};
     }
+    /// What an enemy's grenade or rocket does: it hurts enemies and bystanders, and pushes them sideways.
+    static Blast OfEnemyWeapon(Vec3 center, float radius) {
+        return {.center = center, .radius = radius, .victims = Victims::EnemiesAndNeutrals, .push = Push::Horizontal};
+    }
     Blast PushingFrom(Vec3 origin) const {
         Blast blast = *this;
         blast.pushFrom = origin;

@@ -13,7 +13,6 @@
 #include "game/net/ServerApi.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/sdk/Platform.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {

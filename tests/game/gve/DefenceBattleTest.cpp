@@ -150,7 +150,7 @@ TEST_F(DefenceBattle, WavesComeAlongTheirRoutesAndTheWinPaysOnce) {
     Events::Event_GVE_TargetHpChanged.Dispatch(0);
     Battle().GameLose();
     Battle().EnterNextNode();
-    Scoring()->OnTaskResult(true, nullptr, {});
+    Scoring()->OnTaskResult(true);
     KillStanding();
     RunSeconds(3);
     EXPECT_TRUE(Battle().isWon);

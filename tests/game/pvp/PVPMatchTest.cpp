@@ -276,7 +276,7 @@ protected:
         ASSERT_EQ(scoring->GetPlayerInfo()->Rank(), place - 1);
         Match().isCampMode = false;
         Match().BattleResultWin = false;
-        scoring->OnTaskResult(true, nullptr, {});
+        scoring->OnTaskResult(true);
     }
 };
 
@@ -334,7 +334,7 @@ protected:
         Match().IsResult = false;
         BattleController::Instance().SetCurrentController(game::Battle<BattlePVPController>());
         clock->OnRestart({});
-        clock->OnNextEvent(nullptr, nullptr);
+        clock->OnNextEvent();
     }
 };
 

@@ -83,20 +83,6 @@ Ref<AIBase> Summon(int uid) {
     return actors ? actors->SummonAI(uid) : nullptr;
 }
 
-void Blast(Vec3 center, float radius) {
-    constexpr float kDamage = 200;
-    constexpr float kPush = 10;
-    const auto isCaught = [&](const Ref<AIBase>& actor) {
-        const AIType side = actor->AiInfo->aiType;
-        return (side == AIType::Enemy || side == AIType::Neutral) && actor->view() &&
-               Distance(actor->view()->Position(), center) <= radius;
-    };
-    for (const Ref<AIBase>& victim : Actors(isCaught)) {
-        if (!victim->view()) continue;
-        victim->Hurt(kDamage, nullptr, nullptr, Normalized(Horizontal(victim->view()->Position() - center)) * kPush);
-    }
-}
-
 void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit) {
     if (const auto values = BattleCtrl<BattleValueCtrl>()) values->AddBonus(ai, hit, ai->BeKilledWays);
 }

@@ -48,8 +48,6 @@ int64_t ActorsVersion();
 Ref<AIBase> ActorWithUID(int uid);
 /// Empty when the level has no such summon.
 Ref<AIBase> Summon(int uid);
-/// Hurts enemies and bystanders around a blast, pushing them away.
-void Blast(Vec3 center, float radius);
 
 void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit);
 void ShowIcon(const Ref<AIBase>& ai);

@@ -11,7 +11,6 @@
 #include "game/data/tables/PlayerDeviceTables.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"

@@ -26,7 +26,6 @@
 #include "game/progression/ui/StoreWindows.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/HUtils.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
 #include "game/sdk/facades/PaySDKBase.h"

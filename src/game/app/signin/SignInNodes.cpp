@@ -8,7 +8,6 @@
 #include "game/core/util/Formatting.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/FacebookLoginSDKBase.h"
 #include "game/sdk/facades/GooglePlaySignInSDKBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/data/enums/AIModelID.h"
 
 namespace game {
@@ -25,7 +25,7 @@ struct PositionInfoRecorder {
 };
 
 /// Keeps everybody but the player, by node and spawn row, and starts, freezes and removes them together.
-class BattleAICtrl : public BattleCtrlOf<LevelInfo> {
+class BattleAICtrl : public PVEBattleCtrl {
 public:
     using Actors = List<Ref<AIBase>>;
     using Condition = std::function<bool(const Ref<AIBase>&)>;

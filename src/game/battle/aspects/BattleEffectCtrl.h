@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ObjectSet.h"
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/core/pools/EffectName.h"
 
 namespace game {
@@ -13,7 +13,7 @@ struct LevelInfo;
 
 /// Plays the pooled effects of a battle, and takes them all back when an attempt ends. Every kind has one; in a
 /// mission each attempt also brings the rain, or keeps it away, as its first node says.
-class BattleEffectCtrl : public BattleCtrlOf<LevelInfo> {
+class BattleEffectCtrl : public PVEBattleCtrl {
 public:
     /// These give nothing for an effect that does not exist.
     Ref<EffectPlay> Play(EffectName name, Vec3 pos, Vec3 dir);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 
 namespace game {
 
 /// The two callbacks through which the HUD's fire area turns the player by drags. A mode mutes them while the player's
 /// hands are busy with something else; every node begins with drags turning the player again.
-class BattleFireCtrl : public IBattleCtrl {
+class BattleFireCtrl : public PVEBattleCtrl {
 public:
     /// Called with (delta x, delta y, 0) in screen pixels for every drag; empty while muted.
     Callback<Vec3> scrollDragEvent;

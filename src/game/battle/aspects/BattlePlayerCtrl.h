@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ struct LevelInfo;
 
 /// Turns the player's role within the node's limits, and resets it around each attempt. Every kind has one; a mission
 /// also sets the role at its first node's start as each attempt begins, where the other kinds place it themselves.
-class BattlePlayerCtrl : public BattleCtrlOf<LevelInfo> {
+class BattlePlayerCtrl : public PVEBattleCtrl {
 public:
     bool canBeControl = false;
     /// The eagle eye serves once an attempt.

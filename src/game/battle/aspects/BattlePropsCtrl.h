@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 
 namespace game {
 
 /// Places each node's props, and clears them away along with whatever was dropped in the level.
-class BattlePropsCtrl : public BattleCtrlOf<LevelInfo> {
+class BattlePropsCtrl : public PVEBattleCtrl {
 public:
     struct PropItem {
         Weak<Entity> view;

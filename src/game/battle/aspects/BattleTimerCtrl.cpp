@@ -55,7 +55,7 @@ void BattleTimerCtrl::RestoreNormalSpeed() {
     SetWorldSpeed(1);
 }
 
-void BattleTimerCtrl::OnRestart() {
+void BattleTimerCtrl::OnRestart(const Level&) {
     OnRestartCallback();
     isPause = false;
     if (!timeClock) timeClock = New<Timer>(0.0f);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 
 namespace game {
 
 class Timer;
 
 /// Owns the speed of the world. Of competing slow motions the higher `order` wins.
-class BattleTimerCtrl : public IBattleCtrl {
+class BattleTimerCtrl : public PVEBattleCtrl {
 public:
     /// The order that beats every other, and that only itself releases.
     static constexpr int kForced = -1;
@@ -28,7 +28,7 @@ public:
     void UnFreezeEnvironment(int order);
     void Reset() override { UnFreezeEnvironment(kForced); }
 
-    void OnRestart() override;
+    void OnRestart(const Level&) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
     void OnPause() override;
     void OnContinue() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ struct LevelInfo;
 
 /// Asks for the windows around a campaign battle, the pause, the result and whatever follows the exit, and keeps the
 /// records that go with them.
-class BattleUIController : public BattleCtrlOf<LevelInfo> {
+class BattleUIController : public PVEBattleCtrl {
 public:
     /// For the HUD to call with each drag over the view, in pixels, and at its end.
     Callback<Vec3> scrollDragEvent;

@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-List<TaskID> Stars(const IBattleCtrl::Tasks& successedTasks) {
+List<TaskID> Stars(const PVEBattleCtrl::Tasks& successedTasks) {
     List<TaskID> stars;
     for (const Ref<GameTaskItem>& task : successedTasks) stars.Add(task->taskName);
     return stars;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle/GameResult.h"
-#include "game/battle/IBattleCtrl.h"
 #include "game/battle/KillWayInfo.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/player/Bonus.h"
 
 namespace game {
@@ -18,7 +18,7 @@ struct KillInfo {
 };
 
 /// Keeps what a campaign battle has earned, and pays it on a win.
-class BattleValueCtrl : public BattleCtrlOf<LevelInfo> {
+class BattleValueCtrl : public PVEBattleCtrl {
 public:
     /// The gold of the companions' kills.
     int killAddGold = 0;
@@ -37,6 +37,7 @@ public:
     void AddBonus(const Ref<AIBase>& ai, const Ref<IHitObject>& hit, const List<Ref<KillWayInfo>>& obj);
 
     void OnRestart(const Level& levelInfo) override;
+    using PVEBattleCtrl::OnTaskResult;
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
     /// Builds the result again from the objectives already met.
     void OnTaskResult();

@@ -5,31 +5,36 @@
 
 namespace game {
 
-/// A piece of a role's suit.
-struct EquipmentData : SqlData {
-    std::string name;  ///< Text key.
-    int unLock = 0;    ///< The rank named while the piece is locked.
-    EquipmentType position{};
-    EquipmentAniType animation{};
-    SuitEnum type{};
+/// What a piece of equipment is and what it costs, as its row's columns of these names, which the piece takes as they
+/// are.
+struct EquipmentValues {
+    std::string name;   ///< Text key.
+    int PVPRote = 0;    ///< The PVPRoleData id of its suit.
+    int unLockCup = 0;  ///< Best cup count from which it is offered.
     int price = 0;
     int levelCap = 0;
     bool isFree = false;
+    bool isOffer = false;
+    std::string AIPath;    ///< Models on opponents, as `path`.
+    std::string rolePath;  ///< Model on the player in battle; "0" for none.
+};
+
+/// A piece of a role's suit.
+struct EquipmentData : SqlData, EquipmentValues {
+    int unLock = 0;  ///< The rank named while the piece is locked.
+    EquipmentType position{};
+    EquipmentAniType animation{};
+    SuitEnum type{};
     float damage = 0;
     float health = 0;
     float defense = 0;
     float hawkEye = 0;
     int skill = 0;     ///< An EquipmentSkillData id.
-    int PVPRote = 0;   ///< The PVPRoleData id of its suit.
     int time = 0;      ///< Base duration of an upgrade.
     std::string path;  ///< Menu models joined by "|"; "0" for none.
     std::string pic;
-    int unLockCup = 0;     ///< Best cup count from which it is offered.
-    int goodsID = 0;       ///< Its GoodsData price list, or 0.
-    float cast = 0;        ///< Base cost of an upgrade.
-    std::string rolePath;  ///< Model on the player in battle; "0" for none.
-    bool isOffer = false;
-    std::string AIPath;  ///< Models on opponents, as `path`.
+    int goodsID = 0;  ///< Its GoodsData price list, or 0.
+    float cast = 0;   ///< Base cost of an upgrade.
 
     void Describe(Fields& fields) override;
 };
@@ -45,20 +50,25 @@ struct EquipmentUpData : SqlData {
     void Describe(Fields& fields) override;
 };
 
-/// A skill that a suit gives.
-struct EquipmentSkillData : SqlData {
+/// What a suit's skill is, as its row's columns of these names, which the skill takes as they are.
+struct EquipmentSkillValues {
     std::string name;  ///< Text key, as are `describe` and `suitName`.
     std::string describe;
     std::string suitName;
     std::string icon1;
     std::string icon2;
-    std::string attributes;  ///< Numbers joined by "_".
+    /// The charge that one use needs, and what a second and a kill add to it.
     float maxValue = 0;
     float speed = 0;
     float killValue = 0;
     std::string element;  ///< Class of its battle element.
     int partCount = 0;    ///< Pieces of the suit that it needs.
     int unlock = 0;       ///< PVP level that it needs.
+};
+
+/// A skill that a suit gives.
+struct EquipmentSkillData : SqlData, EquipmentSkillValues {
+    std::string attributes;  ///< Numbers joined by "_".
 
     void Describe(Fields& fields) override;
 };

@@ -36,12 +36,8 @@ GVEDefenderBattleRoleInfo::GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Re
                                                      OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir,
                                                      List<Ref<PlayerMagicka>> equipedMagicka, std::string name,
                                                      Ref<Sprite> icon)
-    : owner(owner),
-      equipedInfoDir(std::move(equipedInfoDir)),
-      equipedMagicka(std::move(equipedMagicka)),
-      name(std::move(name)),
-      icon(std::move(icon)),
-      weaponInfo(std::move(weaponInfo)) {}
+    : ArmedBattleRoleInfo(owner, std::move(weaponInfo), std::move(equipedInfoDir), std::move(name), std::move(icon)),
+      equipedMagicka(std::move(equipedMagicka)) {}
 
 Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::ForPlayer(const Ref<IRole>& role) {
     const Ref<RoleSuitInfo> suit = CultivateSystem::Instance().magickaRoleSystem->GetCurrentEquipInfo();
@@ -60,11 +56,8 @@ Ref<GVEDefenderBattleRoleInfo> GVEDefenderBattleRoleInfo::Of(const Ref<IRole>& r
 // The weapon
 
 float GVEDefenderBattleRoleInfo::GetDamage() const { return weaponInfo ? weaponInfo->GetDamage() : 0; }
-float GVEDefenderBattleRoleInfo::GetRange() const { return weaponInfo ? weaponInfo->GetUiRange() : 0; }
-float GVEDefenderBattleRoleInfo::GetStability() const { return weaponInfo ? weaponInfo->GetStability() : 0; }
 float GVEDefenderBattleRoleInfo::GetReloadTime() const { return weaponInfo ? weaponInfo->GetReloadTime() : 0; }
 float GVEDefenderBattleRoleInfo::GetFullBowTime() const { return weaponInfo ? weaponInfo->GetFullBowTime() : 0; }
-float GVEDefenderBattleRoleInfo::GetArrowSpeed() const { return weaponInfo ? weaponInfo->GetUiArrowSpeed() : 0; }
 int GVEDefenderBattleRoleInfo::GetMaxArrow() const { return weaponInfo ? weaponInfo->GetMaxArrow() : 0; }
 
 float GVEDefenderBattleRoleInfo::GetShotInterval() const {

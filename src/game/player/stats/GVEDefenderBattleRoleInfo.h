@@ -1,37 +1,24 @@
 #pragma once
 
-#include "engine/ui/Forward.h"
-#include "game/data/enums/RoleEnums.h"
-#include "game/player/IRole.h"
+#include "game/player/stats/ArmedBattleRoleInfo.h"
 #include "game/player/stats/PropertyQueries.h"
 
 namespace game {
 
-class EquipmentInfo;
 class IArrow;
 class PlayerMagicka;
-class WeaponInfo;
 struct Constant;
 enum class HitMaterial : int;
 
 /// The defence values of a fighter of a defence battle, the player or a computer defender: its weapon's figures,
 /// its suit, its magicka, its name and head, and the price of each of its hits on a monster.
-class GVEDefenderBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
+class GVEDefenderBattleRoleInfo : public ArmedBattleRoleInfo {
 public:
     /// The firing place it stands at, from 0.
     int positionIndex = 0;
-    Weak<IRole> owner;
-    OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir;
     List<Ref<PlayerMagicka>> equipedMagicka;
-    bool IsInvincibleAfterHurt = false;
-    std::string name;
-    Ref<Sprite> icon;
-    Ref<WeaponInfo> weaponInfo;
     /// The chance that a reload is skipped.
     float ignoreReload = 0;
-    // Of the last hit priced
-    bool isCritical = false;
-    float CriticalChance = 0;
     Ref<Constant> ConstantData;
 
     GVEDefenderBattleRoleInfo(const Ref<IRole>& owner, Ref<WeaponInfo> weaponInfo,
@@ -47,11 +34,8 @@ public:
     /// A fighter is never struck down in a defence.
     float GetMaxHp() const override { return 1; }
     float GetDamage() const override;
-    float GetRange() const override;
-    float GetStability() const override;
     float GetReloadTime() const override;
     float GetFullBowTime() const override;
-    float GetArrowSpeed() const override;
     int GetMaxArrow() const override;
     /// A composite bow's shortens with its magicka.
     float GetShotInterval() const override;

@@ -118,15 +118,9 @@ float PVPBattleRoleInfo::GetDamage() const {
     return (1 + Seals(owner, &IChangedDynamicDamagePercent::GetChangedDamagePercent)) * GetStaticDamange();
 }
 
-float PVPBattleRoleInfo::GetRange() const { return weaponInfo->GetUiRange(); }
-
-float PVPBattleRoleInfo::GetStability() const { return weaponInfo->GetStability(); }
-
 float PVPBattleRoleInfo::GetReloadTime() const { return Shortened(weaponInfo->GetReloadTime(), reloadTimeFac); }
 
 float PVPBattleRoleInfo::GetFullBowTime() const { return weaponInfo->GetDrawFullTime(); }
-
-float PVPBattleRoleInfo::GetArrowSpeed() const { return weaponInfo->GetUiArrowSpeed(); }
 
 int PVPBattleRoleInfo::GetMaxArrow() const {
     return weaponInfo->GetMaxArrow() + TruncateToInt(Talent(owner, TalentType::BulletCount));

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "engine/ui/Forward.h"
 #include "game/core/BattleStatic.h"
-#include "game/data/enums/RoleEnums.h"
-#include "game/player/IRole.h"
+#include "game/player/stats/ArmedBattleRoleInfo.h"
 #include "game/player/stats/PropertyQueries.h"
 
 namespace game {
 
 struct AITalentData;
-class EquipmentInfo;
 class EquipmentSkillInfo;
 class PVPAIInfo;
 class SealInfo;
-class WeaponInfo;
 
 /// A combatant's stats: the player's in every campaign battle, and everybody's in PVP. Each figure is worked out on
 /// demand from the weapon and the owner's elements; an element that the owner lacks adds nothing.
-class PVPBattleRoleInfo : public Object, public IBattleRoleInfo, public IBattlePropertyGeter {
+class PVPBattleRoleInfo : public ArmedBattleRoleInfo {
 public:
     enum class PVPCamp { None, A, B };
 
@@ -26,41 +22,29 @@ public:
     static inline AttemptStatic<float> shotIntervalFac{0};
 
     PVPCamp pvpCamp = PVPCamp::None;
-    std::string name;
-    Ref<Sprite> icon;
-    Weak<IRole> owner;
-    Ref<WeaponInfo> weaponInfo;
-    OrderedMap<EquipmentType, Ref<EquipmentInfo>> equipedInfoDir;
     List<Ref<SealInfo>> equipedSeal;
     List<Ref<EquipmentSkillInfo>> passiveSkill;
     /// The character of the suit that is worn.
     int rote = 0;
-    bool IsInvincibleAfterHurt = false;
     /// What the player has landed on this combatant.
     int blowHeadNum = 0;
     int hitNum = 0;
 
-    // Of the last hit dealt
-    bool isCritical = false;
-    float CriticalChance = 0;
     // Of the last hit taken
     bool isBlock = false;
     float blockChance = 0;
     bool isHitHeadBomb = false;
     float BombPercrnt = 0;
 
-    explicit PVPBattleRoleInfo(const Ref<IRole>& owner = {}) : owner(owner) {}
+    explicit PVPBattleRoleInfo(const Ref<IRole>& owner = {}) : ArmedBattleRoleInfo(owner) {}
 
     static Ref<PVPBattleRoleInfo> Of(const Ref<IRole>& role) { return role->battleRoleInfo.As<PVPBattleRoleInfo>(); }
     static Color GetPVPCampColor(PVPCamp camp);
 
-    // The weapon
+    // The weapon, beside the figures it gives as they stand
     float GetDamage() const override;
-    float GetRange() const override;
-    float GetStability() const override;
     float GetReloadTime() const override;
     float GetFullBowTime() const override;
-    float GetArrowSpeed() const override;
     int GetMaxArrow() const override;
     float GetShotInterval() const override;
 

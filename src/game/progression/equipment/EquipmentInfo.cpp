@@ -33,23 +33,15 @@ void RefreshScreens() { EquipmentSystem::Instance().refreshEquipmentLevelUp(); }
 }  // namespace
 
 EquipmentInfo::EquipmentInfo(const Ref<EquipmentData>& data)
-    : equipmentData(data),
+    : EquipmentValues(*data),
+      equipmentData(data),
       ID(data->ID),
-      name(data->name),
       icon(data->pic),
       type(data->position),
       aniType(data->animation),
-      PVPRote(data->PVPRote),
       equipmentSkillId(data->skill),
       unlock(data->unLock),
-      unLockCup(data->unLockCup),
-      price(data->price),
-      levelCap(data->levelCap),
-      isFree(data->isFree),
-      isOffer(data->isOffer),
-      prefabPath(data->path),
-      AIPath(data->AIPath),
-      rolePath(data->rolePath) {
+      prefabPath(data->path) {
     if (const Ref<GoodsData> goods = GoodsData::Of(data->goodsID)) {
         goodsID = goods->goodsID;
         purchases = Purchase::GetPurchase(goods->cost_type, goods->cost);

@@ -1,36 +1,26 @@
 #pragma once
 
 #include "game/data/enums/RoleEnums.h"
+#include "game/data/tables/RoleTables.h"
 #include "game/progression/Goods.h"
 
 namespace game {
 
 class EquipmentMaterial;
-struct EquipmentData;
-struct EquipmentUpData;
 struct PlayerEquipment;
 
 /// One piece of a role suit: its stats at its level, and the timed level-up that raises it.
-class EquipmentInfo : public Object, public IGameGood, public IGoodObject {
+class EquipmentInfo : public Object, public IGameGood, public IGoodObject, public EquipmentValues {
 public:
     /// RoleTables.h explains the fields that are copied from it.
     const Ref<EquipmentData> equipmentData;
     int ID;
-    std::string name;
     std::string icon;
     EquipmentType type;
     EquipmentAniType aniType;
-    int PVPRote;
     int equipmentSkillId;
     int unlock;
-    int unLockCup;
-    int price;
-    int levelCap;
-    bool isFree;
-    bool isOffer;
     std::string prefabPath;
-    std::string AIPath;
-    std::string rolePath;
 
     int level = 1;
     bool owned = false;

@@ -7,19 +7,7 @@
 
 namespace game {
 
-EquipmentSkillInfo::EquipmentSkillInfo(const EquipmentSkillData& data)
-    : ID(data.ID),
-      name(data.name),
-      suitName(data.suitName),
-      describe(data.describe),
-      icon1(data.icon1),
-      icon2(data.icon2),
-      maxValue(data.maxValue),
-      speed(data.speed),
-      killValue(data.killValue),
-      element(data.element),
-      partCount(data.partCount),
-      unlock(data.unlock) {
+EquipmentSkillInfo::EquipmentSkillInfo(const EquipmentSkillData& data) : EquipmentSkillValues(data), ID(data.ID) {
     for (const std::string& attribute : Split(data.attributes, '_')) attributes.Add(ParseFloat(attribute));
 }
 

@@ -2,29 +2,17 @@
 
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
+#include "game/data/tables/RoleTables.h"
 
 namespace game {
 
 class RoleSuitInfo;
-struct EquipmentSkillData;
 
 /// The active or passive skill of a role suit. RoleTables.h explains the fields.
-class EquipmentSkillInfo : public Object {
+class EquipmentSkillInfo : public Object, public EquipmentSkillValues {
 public:
     int ID;
-    std::string name;
-    std::string suitName;
-    std::string describe;
-    std::string icon1;
-    std::string icon2;
-    /// The charge that one use needs, and what a second and a kill add to it.
-    float maxValue;
-    float speed;
-    float killValue;
-    std::string element;
-    int partCount;
     List<float> attributes;
-    int unlock;
 
     /// Throws on an attribute that is no number.
     explicit EquipmentSkillInfo(const EquipmentSkillData& data);

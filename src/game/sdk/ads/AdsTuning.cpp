@@ -7,7 +7,6 @@
 #include "game/data/profile/Player.h"
 #include "game/net/NetWorkHttp.h"
 #include "game/net/ServerApi.h"
-#include "game/sdk/Platform.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/facades/AnalyticsBase.h"

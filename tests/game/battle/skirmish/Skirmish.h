@@ -19,7 +19,7 @@ public:
 
     void BattlePrepare() override { heard.Add("prepare"); }
     void OnRestart(const Level& field) override { heard.Add("restart on " + (field ? field->name : "nothing")); }
-    void OnTaskResult(bool won, const Ref<BattleTaskInfo>&, const Tasks&) override { heard.Add(won ? "won" : "lost"); }
+    void OnTaskResult(bool won) override { heard.Add(won ? "won" : "lost"); }
     void OnExit(OutGameStation station) override { heard.Add("exit " + ToString(station)); }
 };
 

@@ -4,6 +4,7 @@
 #include "game/battle/BattleKinds.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/skirmish/Skirmish.h"
 #include "game/core/events/Events.h"
@@ -55,14 +56,20 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_EQ(BattleController::Instance().CurrentController(), skirmish) << "it stays current after its exit";
 }
 
-/// An aspect of the campaign's ground, as the player's is in every other kind: it notes whether it heard a level.
-class MissionScout : public BattleCtrlOf<LevelInfo> {
+/// An aspect of the campaign, as the player's is in every other kind: it notes whether it heard a level, a node and
+/// objectives.
+class MissionScout : public PVEBattleCtrl {
 public:
     List<bool> heardLevel;
+    Heard heard;
     void OnRestart(const Level& level) override { heardLevel.Add(level != nullptr); }
+    void OnNextEvent(const Node&, const Node& node) override { heard.Add(node ? "a node" : "no node"); }
+    void OnTaskResult(bool won, const Ref<BattleTaskInfo>& objectives, const Tasks&) override {
+        heard.Add(std::string(won ? "won" : "lost") + (objectives ? " by objectives" : ""));
+    }
 };
 
-TEST_F(SkirmishKind, EachAspectBeginsAnAttemptOnTheGroundOfItsOwnKindAndNoOtherKindsGround) {
+TEST_F(SkirmishKind, EachAspectHearsTheGroundAndNodesOfItsOwnKindAndNoOtherKinds) {
     const Ref<Skirmish> skirmish = New<Skirmish>();
     skirmish->EnterBattle();
     Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
@@ -79,6 +86,9 @@ TEST_F(SkirmishKind, EachAspectBeginsAnAttemptOnTheGroundOfItsOwnKindAndNoOtherK
     EXPECT_EQ(log->heard.Last(), "restart on the ford");
     EXPECT_EQ(clockRestarts, 1);
     EXPECT_EQ(scout->heardLevel, List<bool>{false});
+    ASSERT_TRUE(RunUntil([&] { return !skirmish->StepsRunning(); }, 2));
+    skirmish->Win();
+    EXPECT_EQ(scout->heard, Heard{"won"}) << "a kind without nodes tells none, and decides without objectives";
 
     const Weak<SkirmishLog> left = log;
     log = nullptr;

@@ -5,6 +5,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/core/events/Events.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/level/Blast.h"
 #include "game/player/Role.h"
 
 namespace game {
@@ -51,7 +52,7 @@ Routine Grenades::MakeDemage() {
     co_await Seconds(kShockDelay);
     if (const Ref<Role> player = Battlefield::LivingPlayer()) {
         if (Distance(player->view()->Position(), entity->Position()) < DamageRadius) HurtPlayer();
-        Battlefield::Blast(entity->Position(), DamageRadius);
+        Blast::OfEnemyWeapon(entity->Position(), DamageRadius).Deal();
     }
     RemoveGameobject();
 }

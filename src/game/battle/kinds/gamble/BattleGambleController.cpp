@@ -94,7 +94,7 @@ void BattleGambleController::StartNextRound() {
     Events::Event_Gamble_EnterNextRound.Dispatch();
     if (!inBattle || GambleSystem::StopAutomatic()) return;
     GambleSystem::Instance().StartNewRound();
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
+    ForEachOwnCtrl([](GambleBattleCtrl& ctrl) { ctrl.OnNextEvent(); });
     SetBattleGambleState(BattleGambleState::RoundRuning);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BattleControllerBase.h"
+#include "game/battle/kinds/gamble/GambleBattleCtrl.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ ENUM(BattleGambleState, Prepare, RoundRuning, RoundPause, GameEnd);
 
 /// The shooting range: loads its scene, readies the player, then runs ring after ring until the run is paid, lost or
 /// left. The rules of a run are `GambleSystem`'s; this only paces them.
-class BattleGambleController : public BattleControllerBase {
+class BattleGambleController : public BattleControllerWith<GambleBattleCtrl> {
 public:
     BattleType GetBattleType() const override { return BattleType::Gamble; }
     BattleGambleState battleGambleState() const { return m_battleGambleState; }

@@ -73,7 +73,7 @@ void GambleTargetController::SwitchImage() {
     }
 }
 
-void GambleTargetController::OnNextEvent(const Node&, const Node&) {
+void GambleTargetController::OnNextEvent() {
     isFirst = false;
     disposable.Stop();
     disposable = Delay::Seconds(kStandSeconds, {this, [this] { SwitchTargetsState(GambleTarget::State::Stand); }});
@@ -112,7 +112,7 @@ void GambleBattleFireCtrl::OnStateChanged(BattleGambleState state) {
     attackRoutine.Stop();
 }
 
-void GambleBattleFireCtrl::OnNextEvent(const Node&, const Node&) {
+void GambleBattleFireCtrl::OnNextEvent() {
     disposable.Stop();
     disposable = Delay::Seconds(kAutoFireSeconds, {this, [this] {
                                                        canAutoAttack = true;
@@ -178,7 +178,7 @@ Routine GambleBattleFireCtrl::AutoAttack(Vec3 aimPoint) {
 
 // Arrows and the way out
 
-void BattleGamblePlayerController::OnNextEvent(const Node&, const Node&) {
+void BattleGamblePlayerController::OnNextEvent() {
     for (const Weak<ArrowBase>& arrow : std::exchange(PlayerBattle::arrowList(), {})) {
         if (arrow) arrow->ReturnToStore();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/kinds/gamble/GambleBattleCtrl.h"
 #include "game/battle/kinds/gamble/GambleTarget.h"
 
 namespace game {
@@ -8,13 +8,13 @@ namespace game {
 enum class BattleGambleState : int;
 
 /// Turns a hit on a target into the ring's result.
-class BattleGambleTaskCtrl : public IBattleCtrl {
+class BattleGambleTaskCtrl : public GambleBattleCtrl {
 public:
     void OnRoundResult(int index);
 };
 
 /// The four targets of the range, which stand up at each ring.
-class GambleTargetController : public IBattleCtrl {
+class GambleTargetController : public GambleBattleCtrl {
 public:
     static constexpr int kTargets = 4;
 
@@ -28,7 +28,7 @@ public:
     void SwitchImage();
 
     void BattlePrepare() override;
-    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnNextEvent() override;
     void OnExit(OutGameStation station) override;
 
 private:
@@ -36,7 +36,7 @@ private:
 };
 
 /// Aiming by drag, and the automatic fire that turns to a standing target and shoots it.
-class GambleBattleFireCtrl : public IBattleCtrl {
+class GambleBattleFireCtrl : public GambleBattleCtrl {
 public:
     static constexpr float AutoAttackResolveMaxWait = 3.0f;
 
@@ -56,7 +56,7 @@ public:
     void AttackRandom();
 
     void BattlePrepare() override;
-    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnNextEvent() override;
     void OnExit(OutGameStation station) override;
 
 private:
@@ -69,19 +69,19 @@ private:
 };
 
 /// Gathers the arrows of the last ring before the next.
-class BattleGamblePlayerController : public IBattleCtrl {
+class BattleGamblePlayerController : public GambleBattleCtrl {
 public:
-    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnNextEvent() override;
 };
 
 /// Returns to the hub when the range is left.
-class BattleGambleUIController : public IBattleCtrl {
+class BattleGambleUIController : public GambleBattleCtrl {
 public:
     void BattlePrepare() override;
     void OnExit(OutGameStation station) override;
 };
 
 /// The range keeps no figures of its own beyond the run's.
-class BattleGambleValueController : public IBattleCtrl {};
+class BattleGambleValueController : public GambleBattleCtrl {};
 
 }  // namespace game

@@ -158,7 +158,7 @@ void BattleGVEAIController::KillAllAI() {
     }
 }
 
-void BattleGVEAIController::OnNextNode(const Ref<GVENodeInfo>& node) {
+void BattleGVEAIController::OnNextEvent(const Ref<GVENodeInfo>& node) {
     if (node && node->killAllAI) KillAllAI();
 }
 

@@ -52,8 +52,8 @@ public:
     /// Kills every living monster at once, as the crystal's shock wave does.
     void KillAllAI();
 
-    void OnNextNode(const Ref<GVENodeInfo>& node) override;
-    void OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) override { FreezeAllAI(); }
+    void OnNextEvent(const Ref<GVENodeInfo>& node) override;
+    void OnTaskResult(bool) override { FreezeAllAI(); }
     void OnPause() override { FreezeAllAI(); }
     void OnExit(OutGameStation) override { ClearAI(); }
 };

@@ -173,7 +173,7 @@ void BattleGVEController::OnNextEvent(const Ref<GVENodeInfo>& nextNode) {
     // A kill inside an aspect's call may enter the following node at once: the aspects after it then hear that node
     // instead, and none hears a node that has already passed.
     ForEachOwnCtrl([this, nextNode](GVEBattleCtrl& ctrl) {
-        if (currentNodeInfo == nextNode) ctrl.OnNextNode(nextNode);
+        if (currentNodeInfo == nextNode) ctrl.OnNextEvent(nextNode);
     });
     if (currentNodeInfo != nextNode) return;
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);

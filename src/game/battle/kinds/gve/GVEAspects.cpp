@@ -26,7 +26,7 @@ bool IsBoss(const Ref<GVEAIBase>& monster) {
 
 // The windows
 
-void BattleGVEUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) {
+void BattleGVEUIController::OnTaskResult(bool result) {
     if (GVETest::Instance().isOnTest) GVETest::Instance().OnResult(result);
 }
 
@@ -95,7 +95,7 @@ void GVESpawnerRunner::CreateAI() {
     }
 }
 
-void BattleGVEAISpawnerController::OnNextNode(const Ref<GVENodeInfo>& node) {
+void BattleGVEAISpawnerController::OnNextEvent(const Ref<GVENodeInfo>& node) {
     ++stateNum;
     for (const Ref<GVESpawnerRunner>& each : runner) each->Dispose();
     runner.Clear();
@@ -151,7 +151,7 @@ void BattleGVENodeController::OnRestart(const Ref<GVELevelInfo>&) {
     valueController = BattleCtrl<BattleGVEValueController>();
 }
 
-void BattleGVENodeController::OnNextNode(const Ref<GVENodeInfo>& node) {
+void BattleGVENodeController::OnNextEvent(const Ref<GVENodeInfo>& node) {
     GameDebug::Log("开始下一个节点");
     timer.Stop();
     currentNode = node;

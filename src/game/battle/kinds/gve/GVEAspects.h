@@ -14,17 +14,18 @@ struct GVEAISpawner;
 struct GVELevelInfo;
 struct GVENodeInfo;
 
-/// An aspect of the defence battle. It hears the battle's level and its nodes as the defence knows them; the shared
-/// aspects of every kind take part through their other calls only.
+/// An aspect of the defence battle. Besides the level at each restart, it hears each of the level's nodes begin; the
+/// aspects that the defence shares with the other kinds take part through the calls of every kind only.
 class GVEBattleCtrl : public BattleCtrlOf<GVELevelInfo> {
 public:
-    virtual void OnNextNode(const Ref<GVENodeInfo>& node) {}
+    /// As each node begins.
+    virtual void OnNextEvent(const Ref<GVENodeInfo>& node) {}
 };
 
 /// Hands the result to the balance test while it runs; the result window is the settlement's.
 class BattleGVEUIController : public GVEBattleCtrl {
 public:
-    void OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnTaskResult(bool result) override;
 };
 
 /// The doors of the level, each opened as a monster comes out near it.
@@ -68,8 +69,8 @@ public:
     int stateNum = 0;
     List<Ref<GVESpawnerRunner>> runner;
 
-    void OnNextNode(const Ref<GVENodeInfo>& node) override;
-    void OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) override { StopAll(); }
+    void OnNextEvent(const Ref<GVENodeInfo>& node) override;
+    void OnTaskResult(bool) override { StopAll(); }
     void OnExit(OutGameStation) override { StopAll(); }
     /// Counts the node's monsters anew.
     void RefMonsterNum();
@@ -93,7 +94,7 @@ public:
     Ref<GVENodeInfo> currentNode;
 
     void OnRestart(const Ref<GVELevelInfo>& level) override;
-    void OnNextNode(const Ref<GVENodeInfo>& node) override;
+    void OnNextEvent(const Ref<GVENodeInfo>& node) override;
     void OnExit(OutGameStation) override { Dispose(); }
 
     void OnAIDie(const Ref<IRole>& attacker, const Ref<IRole>& die, HitMaterial material, const Ref<IArrow>& arrow);

@@ -130,7 +130,7 @@ float BattleGVEValueController::GetExtraSoulNumPercent(const Ref<IRole>& role) {
 
 // The settlement
 
-void BattleGVEValueController::OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) {
+void BattleGVEValueController::OnTaskResult(bool result) {
     if (std::exchange(settled, true)) return;
     // The battle's end is one event: whatever it pays and counts is kept whole or not at all.
     DataMgr::Instance().Transaction([this, result] { Settle(result); });

@@ -95,7 +95,7 @@ public:
     void ResultAward(bool isWin);
 
     void OnRestart(const Ref<GVELevelInfo>& level) override;
-    void OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnTaskResult(bool result) override;
     void OnExit(OutGameStation) override;
 
 private:

@@ -80,8 +80,8 @@ void GVEInitTarget::Begin() {
 
 void GVEPlayEnterAnimation::Begin() {
     const Ref<BattleGVEController> battle = Battle();
-    const Ref<Entity> object = Entity::Create("SceneCamera");
-    const Ref<Camera> camera = object->AddComponent<Camera>();
+    const Ref<Camera> camera = MakeSceneCamera();
+    const Ref<Entity> object = camera->entity;
     camera->farClip = kFarClip;
     if (battle) battle->camera = object;
     DefenceScreens().ShowGVEPrepare();
@@ -105,32 +105,15 @@ void GVEPlayEnterAnimation::Begin() {
     }(self, object, level)));
 }
 
-Routine GVEPlayEnterAnimation::Fly(Weak<Entity> flown, Vec3 from, Vec3 to) {
-    for (float t = 0; t < kFlightSeconds; t += Time::Delta()) {
-        const Ref<Entity> camera = flown.Lock();
-        if (!camera) co_return;
-        camera->SetPosition(Lerp(from, to, t / kFlightSeconds));
-        co_await NextFrame();
-    }
-}
-
 // The countdown
 
-void GVEStartRemainTime::Begin() {
-    timer = New<Timer>(kSeconds);
-    Keep(timer);
-    timer->OnComplete += {this, [this] {
-                              Keep(Delay::Seconds(kCloseSeconds, [] { DefenceScreens().CloseGVEPrepare(); }));
-                              Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
-                                                                           const Ref<BattleGVEController> battle =
-                                                                               Battle();
-                                                                           if (battle && battle->camera)
-                                                                               battle->camera->Destroy();
-                                                                           Done();
-                                                                       }}));
-                          }};
-    timer->Start();
-    DefenceScreens().StartGVECountdown(timer);
+void GVEStartRemainTime::ShowCountdown() { DefenceScreens().StartGVECountdown(timer); }
+
+void GVEStartRemainTime::ClosePrepare() { DefenceScreens().CloseGVEPrepare(); }
+
+void GVEStartRemainTime::EndFlyOver() {
+    const Ref<BattleGVEController> battle = Battle();
+    if (battle && battle->camera) battle->camera->Destroy();
 }
 
 // The player

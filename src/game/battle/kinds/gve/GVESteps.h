@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/PrepareSteps.h"
 
 namespace game {
 
@@ -20,24 +20,17 @@ public:
 };
 
 /// The scene camera's flight over the level, under the preparation window.
-class GVEPlayEnterAnimation : public BattleProcess {
+class GVEPlayEnterAnimation : public FlyOverStep {
 public:
-    static constexpr float kSeconds = 3;
-    static constexpr float kFlightSeconds = 20;
     void Begin() override;
-
-private:
-    static Routine Fly(Weak<Entity> flown, Vec3 from, Vec3 to);
 };
 
 /// The countdown in the preparation window.
-class GVEStartRemainTime : public BattleProcess {
-public:
-    static constexpr float kSeconds = 6;
-    static constexpr float kCloseSeconds = 0.5f;
-    static constexpr float kCameraGoneSeconds = 1;
-    Ref<Timer> timer;
-    void Begin() override;
+class GVEStartRemainTime : public CountdownStep {
+protected:
+    void ShowCountdown() override;
+    void ClosePrepare() override;
+    void EndFlyOver() override;
 };
 
 /// The player's role, with its weapon drawn.

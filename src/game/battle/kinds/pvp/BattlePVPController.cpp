@@ -176,7 +176,7 @@ Routine BattlePVPController::StartRoutineSteps() {
     Player::player->OpenPVPMatch(season ? season->id : 1);
     haveStartTask = true;
     co_await RunStepQueue(BattlePVPProcess::Names());
-    ForEachCtrl([](IBattleCtrl& ctrl) { ctrl.OnNextEvent(nullptr, nullptr); });
+    ForEachOwnCtrl([](PVPBattleCtrl& ctrl) { ctrl.OnNextEvent(); });
     Events::StartTask.Dispatch();
 }
 

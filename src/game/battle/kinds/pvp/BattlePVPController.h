@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BattleControllerBase.h"
+#include "game/battle/kinds/pvp/PVPBattleCtrl.h"
 
 namespace engine {
 class Camera;
@@ -12,12 +13,11 @@ class IArrow;
 class IRole;
 enum class HitMaterial : int;
 struct PVPLevel;
-struct PVPLevelInfo;
 
 /// A PVP match: the player against seven computer opponents on one map, each for their own or in two camps of four,
 /// until the map's time runs out. The hub holds one for every match; each match builds its aspects anew. It answers
 /// the rules of a match, and leaves to its aspects the opponents, the spawn points, the scoring and the clock.
-class BattlePVPController : public BattleControllerOf<PVPLevelInfo> {
+class BattlePVPController : public BattleControllerOf<PVPLevelInfo, PVPBattleCtrl> {
 public:
     /// Whether the match is fought in two camps rather than each for their own.
     bool isCampMode = false;

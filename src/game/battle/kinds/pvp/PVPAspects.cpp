@@ -291,15 +291,13 @@ void BattlePVPUIController::OnRestart(const Level&) {
     BattleScreens().CloseAllWindows();
 }
 
-void BattlePVPUIController::OnNextEvent(const Node&, const Node&) {
+void BattlePVPUIController::OnNextEvent() {
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
     scrollDragEvent = player ? Callback<Vec3>{player, &BattlePlayerCtrl::RotateRole} : Callback<Vec3>();
     scrollDragUpEvent = player ? Callback<>{player, &BattlePlayerCtrl::OnScrollDragUp} : Callback<>();
 }
 
-void BattlePVPUIController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) {
-    BattleScreens().CloseAllWindows();
-}
+void BattlePVPUIController::OnTaskResult(bool) { BattleScreens().CloseAllWindows(); }
 
 void BattlePVPUIController::OnExit(OutGameStation) {
     scrollDragEvent = {};
@@ -321,7 +319,7 @@ void BattlePVPActivityController::BattlePrepare() {
     currrentActivity->OnPrepareBattle();
 }
 
-void BattlePVPActivityController::OnNextEvent(const Node&, const Node&) {
+void BattlePVPActivityController::OnNextEvent() {
     if (currrentActivity) currrentActivity->Resume();
 }
 
@@ -337,7 +335,7 @@ void BattlePVPTaskCtrl::OnRestart(const Level& level) {
     if (match && match->PVPLevel) currentTask = New<GameTimerTask>(match->PVPLevel);
 }
 
-void BattlePVPTaskCtrl::OnNextEvent(const Node&, const Node&) {
+void BattlePVPTaskCtrl::OnNextEvent() {
     runGame.Stop();
     if (currentTask) runGame = StartRoutine(RunGame());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/kinds/pvp/PVPBattleCtrl.h"
 
 namespace game {
 
@@ -10,12 +10,11 @@ class ActivityBase;
 class IPVPTask;
 struct PointGroup;
 struct PVPPointItem;
-struct PVPLevelInfo;
 enum class NPCIconType : int;
 
 /// The seven computer opponents of a match: added by the opponents' start-up step, started as the fight begins,
 /// frozen by a pause, and let go at the result and at the exit.
-class BattlePVPAIController : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPAIController : public PVPBattleCtrl {
 public:
     /// In the order the start-up step added them.
     List<Ref<AIBase>> curAIList;
@@ -46,8 +45,8 @@ public:
     bool ALLNPCComplete() const;
 
     void OnRestart(const Level& level) override { ClearAI(); }
-    void OnNextEvent(const Node&, const Node&) override { StartFight(); }
-    void OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) override { ClearAI(); }
+    void OnNextEvent() override { StartFight(); }
+    void OnTaskResult(bool) override { ClearAI(); }
     void OnPause() override { FreezeAllAI(); }
     void OnContinue() override { UnFreezeAllAI(); }
     void OnExit(OutGameStation) override { ClearAI(); }
@@ -55,7 +54,7 @@ public:
 
 /// Chooses where each role stands at its first spawn, at each rebirth and at a teleport, among the map's groups of
 /// spawn points. It only chooses and occupies; the role's birth element moves it there.
-class BattlePVPSpawnerController : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPSpawnerController : public PVPBattleCtrl {
 public:
     List<Ref<PointGroup>> pointGroups;
     /// The player's role; the current role when empty.
@@ -100,7 +99,7 @@ private:
 
 /// The match's windows: the HUD's station, its icons, and the windows that close at the start and at the result.
 /// As the campaign's windows aspect does, it holds what the HUD's drag areas call to turn the player.
-class BattlePVPUIController : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPUIController : public PVPBattleCtrl {
 public:
     /// For the HUD to call with each drag over the view, in pixels, and at its end; set as the fight begins.
     Callback<Vec3> scrollDragEvent;
@@ -112,13 +111,13 @@ public:
 
     void BattlePrepare() override;
     void OnRestart(const Level& level) override;
-    void OnNextEvent(const Node&, const Node&) override;
-    void OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnNextEvent() override;
+    void OnTaskResult(bool) override;
     void OnExit(OutGameStation) override;
 };
 
 /// The in-match part of a running timed PVP activity, paused until the fight begins.
-class BattlePVPActivityController : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPActivityController : public PVPBattleCtrl {
 public:
     Ref<ActivityBase> currrentActivity;
 
@@ -126,18 +125,18 @@ public:
     static Ref<ActivityBase> GetActivity();
 
     void BattlePrepare() override;
-    void OnNextEvent(const Node&, const Node&) override;
+    void OnNextEvent() override;
     void OnExit(OutGameStation) override;
     void Reset() override {}
 };
 
 /// The match's clock: when the map's time has run out it hands the match to the controller's result, once.
-class BattlePVPTaskCtrl : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPTaskCtrl : public PVPBattleCtrl {
 public:
     Ref<IPVPTask> currentTask;
 
     void OnRestart(const Level& level) override;
-    void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
+    void OnNextEvent() override;
     void OnExit(OutGameStation station) override;
     void Reset() override {}
     void Dispose();

@@ -243,7 +243,7 @@ void BattlePVPValueController::Listen(bool on) {
     }
 }
 
-void BattlePVPValueController::OnNextEvent(const Node&, const Node&) {
+void BattlePVPValueController::OnNextEvent() {
     Listen(true);
     const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     StartScoring(match ? match->GetAllRoles() : List<Ref<IRole>>{});
@@ -379,7 +379,7 @@ bool BattlePVPValueController::SortToCampScore() {
 
 // The end of the match
 
-void BattlePVPValueController::OnTaskResult(bool, const Ref<BattleTaskInfo>&, const Tasks&) {
+void BattlePVPValueController::OnTaskResult(bool) {
     const Ref<BattlePVPController> match = Battle<BattlePVPController>();
     // What the match pays and counts is one event of the save.
     DataMgr::Instance().Transaction([&] { GetResult(match && match->isCampMode); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/IBattleCtrl.h"
+#include "game/battle/kinds/pvp/PVPBattleCtrl.h"
 #include "game/core/BattleStatic.h"
 
 namespace game {
@@ -11,7 +11,6 @@ class RoleSuitInfo;
 class SealInfo;
 class ActivityBase;
 struct RankData;
-struct PVPLevelInfo;
 enum class HitMaterial : int;
 
 /// What a score entry was earned for. A hit is worth least and sorts last.
@@ -179,7 +178,7 @@ private:
 
 /// Turns every hit and kill of a match into score for the role that made it, keeps the eight roles ranked, and at
 /// the end works out and pays the player's result.
-class BattlePVPValueController : public BattleCtrlOf<PVPLevelInfo> {
+class BattlePVPValueController : public PVPBattleCtrl {
 public:
     /// Set by the bomb skill while it is in use: the player's score events then count for it too.
     static inline AttemptStatic<bool> bombSkillInUse{false};
@@ -204,8 +203,8 @@ public:
     /// Ranks by camp: the winning camp first, then by score. Returns whether the player's camp won.
     bool SortToCampScore();
 
-    void OnNextEvent(const Node&, const Node&) override;
-    void OnTaskResult(bool result, const Ref<BattleTaskInfo>&, const Tasks&) override;
+    void OnNextEvent() override;
+    void OnTaskResult(bool result) override;
     void OnExit(OutGameStation) override;
     void Reset() override {}
 

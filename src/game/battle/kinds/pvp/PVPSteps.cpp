@@ -43,8 +43,6 @@ constexpr char kBotTree[] = "Model_PVP_Attacker_Bron";
 constexpr int kBotRow = 5;
 constexpr int kHandCrossbowSuit = 5;
 constexpr int kHandCrossbow = 420101;
-constexpr float kPrepareCloseSeconds = 0.5f;
-constexpr float kCameraGoneSeconds = 1;
 constexpr float kHudLoadingSeconds = 0.3f;
 constexpr float kHudLoadingAgainSeconds = 0.5f;
 constexpr float kFarClip = 1000;
@@ -78,21 +76,14 @@ REGISTER_CLASS(PVPOpenHUDUI);
 
 void PVPPlayEnterAnimation::Begin() {
     const Ref<BattlePVPController> match = Match();
-    const Ref<Entity> object = Entity::Create("SceneCamera");
-    const Ref<Camera> camera = object->AddComponent<Camera>();
+    const Ref<Camera> camera = MakeSceneCamera();
+    const Ref<Entity> object = camera->entity;
     match->camera = camera;
     MatchScreens().ShowPVPPrepare();
     if (const Ref<PVPLevelInfo> map = match->PVPLevel ? match->PVPLevel->levelInfo : nullptr) {
         object->SetPosition(map->startCameraPos);
         object->SetRotation(FromEuler(map->startCameraRotate));
-        const Vec3 from = map->startCameraPos;
-        const Vec3 to = map->endCameraPos;
-        Keep(StartRoutine([](Ref<Entity> object, Vec3 from, Vec3 to) -> Routine {
-            for (float t = 0; t < kFlightSeconds && object; t += Time::Delta()) {
-                object->SetPosition(Lerp(from, to, t / kFlightSeconds));
-                co_await NextFrame();
-            }
-        }(object, from, to)));
+        Keep(StartRoutine(Fly(object, map->startCameraPos, map->endCameraPos)));
     }
     ResMgr& resources = ResMgr::Instance();
     for (const char* bundle : {"base_ai", "bear_ai", "eagle_ai", "wolf_ai", "default_ai"}) {
@@ -125,24 +116,15 @@ void PVPPlayEnterAnimation::Begin() {
 
 // The countdown
 
-void PVPStartRemainTime::Begin() {
-    timer = New<Timer>(kSeconds);
-    Keep(timer);
-    timer->OnComplete +=
-        {this, [this] {
-             Keep(Delay::Seconds(kPrepareCloseSeconds, [] { MatchScreens().ClosePVPPrepare(); }));
-             Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
-                                                          if (const Ref<BattlePVPController> match = Match()) {
-                                                              if (const Ref<Camera> camera = match->camera.Lock()) {
-                                                                  camera->entity->Destroy();
-                                                              }
-                                                          }
-                                                          BattleScreens().OpenLoading();
-                                                          Done();
-                                                      }}));
-         }};
-    timer->Start();
-    MatchScreens().StartPVPCountdown(timer);
+void PVPStartRemainTime::ShowCountdown() { MatchScreens().StartPVPCountdown(timer); }
+
+void PVPStartRemainTime::ClosePrepare() { MatchScreens().ClosePVPPrepare(); }
+
+void PVPStartRemainTime::EndFlyOver() {
+    if (const Ref<BattlePVPController> match = Match()) {
+        if (const Ref<Camera> camera = match->camera.Lock()) camera->entity->Destroy();
+    }
+    BattleScreens().OpenLoading();
 }
 
 // The player

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/steps/BattleProcess.h"
+#include "game/battle/steps/PrepareSteps.h"
 
 namespace game {
 
@@ -17,19 +17,17 @@ ENUM(PVPNodeQueue, PVPPlayEnterAnimation = 2, PVPStartRemainTime = 4, InitPVPPla
 struct BattlePVPProcess : StepQueue<PVPNodeQueue> {};
 
 /// The scene camera's flight over the map, the preparation window, and the preloads.
-class PVPPlayEnterAnimation : public BattleProcess {
+class PVPPlayEnterAnimation : public FlyOverStep {
 public:
-    static constexpr float kSeconds = 3;
-    static constexpr float kFlightSeconds = 20;
     void Begin() override;
 };
 
-/// The countdown in the preparation window.
-class PVPStartRemainTime : public BattleProcess {
-public:
-    static constexpr float kSeconds = 6;
-    Ref<Timer> timer;
-    void Begin() override;
+/// The countdown in the preparation window; the loading cover comes as the camera goes.
+class PVPStartRemainTime : public CountdownStep {
+protected:
+    void ShowCountdown() override;
+    void ClosePrepare() override;
+    void EndFlyOver() override;
 };
 
 /// The player's role and its elements, at its first spawn point.
