@@ -65,7 +65,7 @@ TEST_F(ModeRules, AHoldOutMissionAddsTheLandingsClockAndTheShakeToItsModesRow) {
 
 TEST_F(ModeRules, AMissionsOwnRulesAreColumnsOfItsRowThatTheBattleAsks) {
     struct Case {
-        bool MissionData::*column;
+        bool MissionData::* column;
         std::set<int> marked;
     };
     for (const Case& each :
