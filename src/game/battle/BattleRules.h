@@ -21,6 +21,9 @@ struct BattleRules {
     /// Whether the battle hunts its boss: a boss sure to die holds still, and its kill earns no bonus.
     bool isBossHunt = false;
 
+    /// Whether the loading cover before it shows the landing's own picture.
+    bool showsLandingCover = false;
+
     // Arrows
 
     /// Whether an arrow that sticks into something recycles itself after a short delay.

@@ -27,15 +27,15 @@ protected:
 TEST_F(ModeRules, EachModeChangesOnlyItsOwnFieldsOfTheCampaignsRow) {
     struct Case {
         int missionID;
-        bool isBossHunt, falconMarks, endCutScene, isDailyMission, countsKeyKills, revives, pointers;
+        bool isBossHunt, falconMarks, endCutScene, isDailyMission, countsKeyKills, revives, pointers, landingCover;
     };
     // A story mission, a wanted captain, the governor, the daily mission, a reward mission and a landing.
-    for (const Case& each : {Case{100101, false, true, true, false, false, false, false},
-                             Case{200101, true, true, false, false, false, false, false},
-                             Case{600101, true, false, true, false, false, false, false},
-                             Case{300101, false, true, true, true, true, false, false},
-                             Case{500101, false, true, true, false, false, false, false},
-                             Case{1500101, false, true, true, false, false, true, true}}) {
+    for (const Case& each : {Case{100101, false, true, true, false, false, false, false, false},
+                             Case{200101, true, true, false, false, false, false, false, false},
+                             Case{600101, true, false, true, false, false, false, false, false},
+                             Case{300101, false, true, true, true, true, false, false, false},
+                             Case{500101, false, true, true, false, false, false, false, false},
+                             Case{1500101, false, true, true, false, false, true, true, true}}) {
         const BattleRules& rules = RulesOf(each.missionID);
         EXPECT_EQ(rules.isBossHunt, each.isBossHunt) << each.missionID;
         EXPECT_EQ(rules.falconMarksFirstAttacker, each.falconMarks) << each.missionID;
@@ -44,6 +44,7 @@ TEST_F(ModeRules, EachModeChangesOnlyItsOwnFieldsOfTheCampaignsRow) {
         EXPECT_EQ(rules.countsKeyKills, each.countsKeyKills) << each.missionID;
         EXPECT_EQ(rules.revivesFallenPlayer, each.revives) << each.missionID;
         EXPECT_EQ(rules.enemiesShowPointers, each.pointers) << each.missionID;
+        EXPECT_EQ(rules.showsLandingCover, each.landingCover) << each.missionID;
         EXPECT_TRUE(rules.showsSkillButtons) << each.missionID;
         EXPECT_FALSE(rules.autoRecycleArrow) << each.missionID;
     }

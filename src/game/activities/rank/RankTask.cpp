@@ -74,10 +74,7 @@ Ref<PVPRankListTaskData> TaskBase::Row() const {
 void TaskBase::GetSqlData() {
     const Ref<PVPRankListTaskData> row = Row();
     if (!row) return;
-    startTime = row->startTime;
-    endTime = row->endTime;
-    completeNum = row->completeNum;
-    completeArg = row->completeArg;
+    static_cast<RankTaskProgress&>(*this) = *row;
 }
 
 void TaskBase::SetSqlData() {
@@ -97,10 +94,7 @@ void TaskBase::SetSqlData() {
     }
     const std::string name = ToString(selfEnum);
     const auto row = New<PVPRankListTaskData>();
-    row->startTime = startTime;
-    row->endTime = endTime;
-    row->completeNum = completeNum;
-    row->completeArg = completeArg;
+    static_cast<RankTaskProgress&>(*row) = *this;
     row->rankListEnum = rankListEnum;
     row->taskEnum = name;
     row->taskArgs = GetArgString();

@@ -3,34 +3,29 @@
 #include "game/Prelude.h"
 #include "game/data/enums/PVPEnums.h"
 #include "game/data/enums/TaskEnums.h"
+#include "game/data/tables/TaskTables.h"
 
 namespace game {
 
 class PVPBattleInfoConfig;
 class SealInfo;
-struct PVPRankListTaskData;
 
 /// One objective of the daily or the weekly rank list, chosen by the server for the list's period. It hears the
 /// events of its kind, counts while its window is open, stores its progress at once and is worth `power` points a
 /// completion. What each kind hears and how it counts is one row of the table in RankTaskKinds.cpp.
-class TaskBase : public Object {
+class TaskBase : public Object, public RankTaskProgress {
 public:
     struct Kind;
 
     RankListEnum rankListEnum{};
     /// The caption of the progress of open-ended and streak tasks, a text key.
     std::string describe;
-    DateTime startTime, endTime;
     /// Text keys joined by "_", which fill the placeholders of `taskDes`.
     std::string taskDes_property;
     std::string taskDes;
     /// The task's name, a text key; "0" hides the panel in a match.
     std::string tips;
     PVPRankListTaskEnum selfEnum{};
-    /// Completions, or the best value for the kinds that keep one; stored without the cap.
-    int completeNum = 0;
-    /// A second measure: battles so far, a streak, the last hour counted.
-    int64_t completeArg = 0;
     List<std::string> args;
     int power = 0;
     /// -1 for no limit.

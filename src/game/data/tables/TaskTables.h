@@ -30,14 +30,21 @@ struct ChampionShipsMissionData : SqlData {
     void Describe(Fields& fields) override;
 };
 
-/// The progress of a rank-list task, one row per kind, arguments and list.
-struct PVPRankListTaskData : SqlData {
-    int taskID = 0;        ///< A ChampionShipsMissionData id.
-    std::string taskArgs;  ///< Joined by "_".
+/// How far a rank list's task has come in its window, as the stored task's columns of these names, which the task
+/// takes as they are.
+struct RankTaskProgress {
+    /// Completions, or the best value for the kinds that keep one; stored without the cap.
     int completeNum = 0;
-    int64_t completeArg = 0;  ///< A second measure, such as the best score.
+    /// A second measure: battles so far, a streak, the last hour counted, or the best score.
+    int64_t completeArg = 0;
     DateTime startTime;
     DateTime endTime;
+};
+
+/// The progress of a rank-list task, one row per kind, arguments and list.
+struct PVPRankListTaskData : SqlData, RankTaskProgress {
+    int taskID = 0;        ///< A ChampionShipsMissionData id.
+    std::string taskArgs;  ///< Joined by "_".
     std::string taskEnum;  ///< A PVPRankListTaskEnum name.
     RankListEnum rankListEnum{};
 

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kOpeningMission = 200101;
-constexpr int kAllRevealed = 13;
 
 auto RowOf(TalentName talent) {
     return [talent](const PlayerGeniusData& row) { return row.skillID == talent; };

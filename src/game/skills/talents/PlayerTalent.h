@@ -7,6 +7,9 @@ namespace game {
 /// Every talent, and those that the player owns. They are revealed in threes, a group for each chapter.
 class PlayerTalent : public Object {
 public:
+    /// The player's stored row of revealed talents once every row has been revealed.
+    static constexpr int kAllRevealed = 13;
+
     OrderedMap<TalentName, Ref<TalentSkillBase>> talens;
     /// In the order they were bought.
     OrderedMap<TalentName, Ref<TalentSkillBase>> own_talens;

@@ -50,8 +50,6 @@ namespace {
 constexpr int kTalentMission = 200102;
 /// The chapters whose talents the screen shows.
 constexpr int kLastTalentChapter = 6;
-/// Every row has been revealed.
-constexpr int kAllRevealed = 13;
 constexpr int kTalentsPerRow = 3;
 constexpr int kTrainingPriceRow = 9, kResetPriceRow = 5;
 /// The lock mask reaches this far past the rows it covers.
@@ -239,7 +237,7 @@ void TalentPopUI::Refresh(const Args& args) {
 
 bool RedDotTanlent::ShowRedPointsOrNot(const List<Ref<Object>>&) {
     const int unlocked = Table<PlayerData>().Where()->talentUnlock;
-    return unlocked != kAllRevealed && unlocked < ChapterController::Instance().GetPassChapterNum() + 1 &&
+    return unlocked != PlayerTalent::kAllRevealed && unlocked < ChapterController::Instance().GetPassChapterNum() + 1 &&
            TalentsOpen();
 }
 

@@ -18,10 +18,10 @@ constexpr float kFadeSeconds = 0.3f;
 /// nothing, so warms nothing.
 constexpr int kMostWarmingFrames = 90;
 
-bool IsBeachLanding() {
+/// The campaign mode about to be played asks for its own picture on the cover.
+bool ShowsLandingCover() {
     const Ref<Chapter> chapter = ChapterController::Instance().currentChapter;
-    return UI3DManager::ispve && chapter && chapter->currentMode &&
-           chapter->currentMode == chapter->GetMode(ModeType::Land);
+    return UI3DManager::ispve && chapter && chapter->currentMode && chapter->currentMode->Rules().showsLandingCover;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool IsBeachLanding() {
 void UILoading::Open() {
     Hold();
     FadeTo(1);
-    beachlandLoading->SetActive(IsBeachLanding());
+    beachlandLoading->SetActive(ShowsLandingCover());
 }
 
 void UILoading::OpenWithoutAnim() {

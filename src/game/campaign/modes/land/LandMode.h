@@ -29,6 +29,7 @@ public:
 
     // A landing's battle: a roguelike run against the clock, where a fall is revived and the eagle eye shields.
     static constexpr BattleRules kRules = CampaignRules([](BattleRules& row) {
+        row.showsLandingCover = true;
         row.killerZombieLeaves = true;
         row.thrownItemKillsPlayer = true;
         row.revivesFallenPlayer = true;

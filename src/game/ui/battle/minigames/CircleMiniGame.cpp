@@ -25,8 +25,6 @@ constexpr float kRestartDelay = 0.5f;
 /// The points that a solved circle reports.
 constexpr int kSolvedPoints = 5;
 
-AudioController& Audio() { return AudioController::Instance(); }
-
 }  // namespace
 
 void CircleMiniGame::Describe(Fields& fields) {

@@ -26,8 +26,6 @@ constexpr float kSlideSeconds = 0.8f;
 constexpr float kReturnFromX = -50;
 constexpr float kCloseDelay = 1.1f;
 
-AudioController& Audio() { return AudioController::Instance(); }
-
 }  // namespace
 
 // A cell

@@ -8,6 +8,7 @@
 #include "game/battle/objectives/BattleTaskCtrl.h"
 #include "game/battle/objectives/Objectives.h"
 #include "game/core/time/SecondClock.h"
+#include "game/fx/audio/AudioController.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ constexpr float kTimerInterval = 0.1f;
 constexpr float kMostShown = 100;
 
 }  // namespace
+
+AudioController& MiniGamePanel::Audio() { return AudioController::Instance(); }
 
 Ref<GameTask::NTimeVictory> MiniGamePanel::NodeTimeLimit() {
     const Ref<BattleTaskCtrl> tasks = Battlefield::Running().Objectives();

@@ -8,6 +8,7 @@
 namespace game {
 
 enum class AudioName : int;
+class AudioController;
 class GameTaskItem;
 
 namespace GameTask {
@@ -48,6 +49,8 @@ protected:
     static constexpr float kPenaltySeconds = 2;
     static constexpr float kWrongHold = 0.5f;
 
+    /// Where the puzzles play their sounds.
+    static AudioController& Audio();
     /// The share of a bar after `steps` steps (a negative one takes its share away), counted in hundredths so that
     /// five make exactly a whole, and kept within 0 to 1.
     static float StepFill(float fill, int steps);

@@ -27,8 +27,6 @@ constexpr float kSelectSeconds = 0.2f;
 constexpr float kSelectWait = 0.5f;
 constexpr float kSuccessDelay = 1;
 
-AudioController& Audio() { return AudioController::Instance(); }
-
 }  // namespace
 
 // A character
