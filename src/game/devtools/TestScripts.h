@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "engine/ui/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Camera;
-class Ragdoll;
-}  // namespace engine
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/core/pools/EffectController.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace game {
 

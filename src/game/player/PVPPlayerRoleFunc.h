@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/player/PlayerRoleFunc.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace game {
 

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/data/enums/BuffEnums.h"
 #include "game/player/IRole.h"
-
-namespace engine {
-class AnimatorController;
-class Material;
-class NavMeshAgent;
-class Renderer;
-}  // namespace engine
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/core/AsyncLoadProcess.h"
 #include "game/core/Singleton.h"
-
-namespace engine {
-class AnimatorController;
-}
 
 namespace game {
 

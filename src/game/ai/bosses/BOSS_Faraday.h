@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/kinds/Bosses.h"
 #include "game/battle/hit/Hit.h"
-
-namespace engine {
-class MeshRenderer;
-class Material;
-}  // namespace engine
 
 namespace game {
 

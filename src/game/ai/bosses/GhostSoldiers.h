@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/kinds/Branches.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace game {
 

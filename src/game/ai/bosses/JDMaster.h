@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/base/Curve.h"
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/kinds/Branches.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace game {
 

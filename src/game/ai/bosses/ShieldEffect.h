@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

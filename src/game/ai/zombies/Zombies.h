@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/ai/zombies/ZombieBase.h"
-
-namespace engine {
-class Material;
-}
 
 namespace game {
 

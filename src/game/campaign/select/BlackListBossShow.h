@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Forward.h"
 #include "engine/ui/Forward.h"
 #include "game/campaign/Chapter.h"
-
-namespace engine {
-class Camera;
-}  // namespace engine
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/gve/GVEAIBase.h"
-
-namespace engine {
-class Material;
-}  // namespace engine
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/gve/magicka/MagickaInfo.h"
 #include "game/player/elements/ElementBase.h"
-
-namespace engine {
-class AnimatorController;
-}  // namespace engine
 
 namespace game {
 

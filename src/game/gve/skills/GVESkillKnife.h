@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/scene/Forward.h"
 #include "game/gve/skills/GVESkillElementBase.h"
-
-namespace engine {
-class AnimatorController;
-}
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/core/pools/EffectName.h"
 #include "game/level/props/PropObject.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/level/Blast.h"
 #include "game/level/props/PropObject.h"
-
-namespace engine {
-class Material;
-}
 
 namespace game {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/data/enums/BuffEnums.h"
 #include "game/player/weapons/WeaponPartObj.h"
-
-namespace engine {
-class Rigidbody;
-class TrailRenderer;
-}  // namespace engine
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/scene/Forward.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Rigidbody;
-}
 
 namespace game {
 

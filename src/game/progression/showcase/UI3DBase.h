@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/tween/Tween.h"
 #include "game/progression/weapons/WeaponInfo.h"
-
-namespace engine {
-class Material;
-}
 
 namespace game {
 

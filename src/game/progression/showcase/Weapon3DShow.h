@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Forward.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/PointerEvent.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Light;
-}
 
 namespace game {
 

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/battle/hit/Hit.h"
 #include "game/skills/SkillBehavior.h"
-
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

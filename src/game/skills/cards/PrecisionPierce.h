@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/scene/Forward.h"
 #include "game/battle/hit/Hit.h"
 #include "game/skills/SkillBehavior.h"
-
-namespace engine {
-class CapsuleCollider;
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/Prelude.h"
 #include "game/battle/hit/Hit.h"
 #include "game/core/BattleStatic.h"
 #include "game/skills/SkillBehavior.h"
-
-namespace engine {
-class LineRenderer;
-}  // namespace engine
 
 namespace game {
 

@@ -4,14 +4,10 @@
 
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Forward.h"
 #include "game/core/Layer.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/throwing/Throwing.h"
-
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/view/AIGoods.h"
 #include "game/ai/actor/weapons/AIWeaponMount.h"
 #include "game/level/scene/ObjectView.h"
 #include "game/player/IRole.h"
-
-namespace engine {
-class Material;
-class Ragdoll;
-class Renderer;
-}  // namespace engine
 
 namespace game {
 

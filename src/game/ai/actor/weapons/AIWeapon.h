@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/weapons/AIWeaponMount.h"
 #include "game/battle/hit/Hit.h"
 #include "game/fx/audio/AudioName.h"
-
-namespace engine {
-class LineRenderer;
-class Rigidbody;
-}  // namespace engine
 
 namespace game {
 

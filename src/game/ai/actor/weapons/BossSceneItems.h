@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/ai/actor/weapons/AIThrowingItem.h"
 #include "game/core/BattleStatic.h"
-
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
 
 namespace game {
 

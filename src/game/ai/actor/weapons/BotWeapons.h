@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/progression/weapons/WeaponInfo.h"
-
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace game {
 

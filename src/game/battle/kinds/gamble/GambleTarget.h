@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "engine/ui/Forward.h"
 #include "game/battle/hit/Hit.h"
-
-namespace engine {
-class SpriteRenderer;
-}  // namespace engine
 
 namespace game {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/battle/BattleControllerBase.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "game/battle/BattleControllerBase.h"
 #include "game/battle/kinds/pvp/PVPBattleCtrl.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace game {
 

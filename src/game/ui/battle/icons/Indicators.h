@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "engine/ui/Canvas.h"
 #include "game/Prelude.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace game {
 
