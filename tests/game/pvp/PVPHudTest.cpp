@@ -143,7 +143,8 @@ TEST_F(PVPHud, AMatchOffersNoPauseAndShowsTheBowsFullMark) {
 
     const Ref<CompositeCrosshair> mark = Hud()->entity->GetInChildren<CompositeCrosshair>(Hidden::Include);
     ASSERT_TRUE(mark);
-    for (const char* arm : {"down", "right", "left", "top"}) EXPECT_TRUE(mark->Content->Find(arm)->IsActiveSelf()) << arm;
+    for (const char* arm : {"down", "right", "left", "top"})
+        EXPECT_TRUE(mark->Content->Find(arm)->IsActiveSelf()) << arm;
     EXPECT_GE(mark->Content->Find("dian").As<Widget>()->Width(), 10);
 }
 
