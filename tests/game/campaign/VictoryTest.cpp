@@ -1,8 +1,8 @@
 #include <initializer_list>
 
 #include "apps/drive/Sight.h"
-#include "engine/ui/Label.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Label.h"
 #include "game/battle/GameResult.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/settlement/SettlementWindows.h"
