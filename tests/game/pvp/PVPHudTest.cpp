@@ -132,20 +132,13 @@ protected:
     List<Ref<support::Fighter>> fighters;
 };
 
-// A match's clock runs on whatever the player does, so its HUD offers no pause, and Esc opens no pause window; the
-// bow's mark is the campaign's, with its arms, which stays clear over a busy arena at any size.
-TEST_F(PVPHud, AMatchOffersNoPauseAndShowsTheBowsFullMark) {
+// A match's clock runs on whatever the player does, so its HUD offers no pause, and Esc opens no pause window.
+TEST_F(PVPHud, AMatchOffersNoPause) {
     EXPECT_FALSE(Hud()->entity->FindDescendant("pause")->IsActiveSelf());
     driver->PressKey(Key::Escape);
     support::RunSeconds(0.5f);
     EXPECT_FALSE(Windows().IsOpen(WinName::GamePauseUI));
     EXPECT_TRUE(Windows().IsOpen(WinName::HudUI));
-
-    const Ref<CompositeCrosshair> mark = Hud()->entity->GetInChildren<CompositeCrosshair>(Hidden::Include);
-    ASSERT_TRUE(mark);
-    for (const char* arm : {"down", "right", "left", "top"})
-        EXPECT_TRUE(mark->Content->Find(arm)->IsActiveSelf()) << arm;
-    EXPECT_GE(mark->Content->Find("dian").As<Widget>()->Width(), 10);
 }
 
 TEST_F(PVPHud, EachAttackerHasOneTipThatLastsWhileTheyKeepHitting) {
@@ -438,12 +431,13 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     support::RunSeconds(4);
     Shot("match-hud");
 
-    // The duel's crosshair is a plain dot, without the four arms of the campaign's.
+    // The bow's mark is the campaign's, with its four arms round the dot, which stays clear over a busy arena.
     const Ref<CompositeCrosshair> cross =
         Windows().ViewOf<UIHud>(WinName::HudUI)->entity->GetInChildren<CompositeCrosshair>();
     ASSERT_TRUE(cross);
-    EXPECT_FALSE(cross->Content->Find("top")->IsActiveSelf());
-    EXPECT_EQ(cross->Content->Find("dian").As<Widget>()->Size(), Vec2(5));
+    for (const char* arm : {"down", "right", "left", "top"})
+        EXPECT_TRUE(cross->Content->Find(arm)->IsActiveSelf()) << arm;
+    EXPECT_EQ(cross->Content->Find("dian").As<Widget>()->Size(), Vec2(10));
 
     // A drag over the view turns the player either way, as in the campaign.
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();
