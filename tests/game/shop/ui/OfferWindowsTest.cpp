@@ -89,6 +89,7 @@ TEST_P(VipPlusPeriods, ShowSellAndGrantTheirOwn) {
     support::RunSeconds(1);
     if (!period.button.empty()) Tap("PVPIntroducePremiumPopUI/Detail/" + period.button);
     EXPECT_THAT(drive::TextOf("PVPIntroducePremiumPopUI/Detail/priceText"), testing::HasSubstr(period.price));
+    Shot("vip-plus-" + period.price);
     const DateTime bought = TimeUtil::GetServerTimeNow();
     Tap("PVPIntroducePremiumPopUI/Detail/buy");
     support::RunSeconds(3);
