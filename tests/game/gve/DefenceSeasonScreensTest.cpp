@@ -2,6 +2,7 @@
 // failed leaderboard, the rows' pictures, and the reward table and gift windows.
 
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
@@ -358,15 +359,25 @@ TEST_F(DefenceSeasonGift, IsTheSameAfterAQuitWithItsWindowOpen) {
         Open(WinName::GVEmainUI);
         ASSERT_TRUE(RunUntilAnswered([] { return Windows().IsOpen(WinName::GVESeasonEndGiftPopWin); }));
     };
+    // The stand-in server has kept the standing that the player's souls give.
+    const auto standingKept = [] {
+        const Json state = Json::TryParse(Files::ReadText(Paths::Data("standin/server.json")));
+        const Json* modes = state.Find("gve");
+        const Json* player = modes ? modes->Find("7") : nullptr;
+        const Json* now = player ? player->Find("now") : nullptr;
+        return now && now->Has("score") && (*now)["score"].AsInt() == 300;
+    };
     options.date = DateTime(2025, 3, 20, 12);
     EarlierRun(
-        [this] {
+        [&] {
             GVEServer& server = GVEServer::Instance();
             server.InitServer();
             ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
             Player::player->GetSoul(300);
-            ASSERT_TRUE(RunUntilAnswered([this] { return host->Server().Received("gve/finish").Count() > 0; }));
+            ASSERT_TRUE(RunUntilAnswered(standingKept));
             for (int defence = 0; defence < 3; ++defence) Player::player->AddGveEndTotalCount();
+            // The milestones' period, which resets the souls as well, has no say here.
+            Player::player->SetGVEActivityTime(DateTime(2025, 4, 2, 12));
         },
         [this, kToken] { LaunchSignedIn(kToken); });
     // Again, on what the stand-in server has kept.
