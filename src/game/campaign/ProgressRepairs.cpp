@@ -56,12 +56,19 @@ void OpenSecondChapter(const ChapterController& campaign) {
 }
 
 /// The third chapter once waited on a mission that no row held; a save that beat the second chapter's governor
-/// before then opens it now.
+/// before then finds open everything that follows him: the third chapter's first mission, his rebels and the
+/// second chapter's side missions. The governor is our content's 600201 (boss mode, second chapter, first mission).
 void OpenThirdChapter(const ChapterController& campaign) {
     constexpr int kSecondGovernor = 600201;
     constexpr int kThirdChapterStart = 100301;
-    const Ref<Mission> start = campaign.FindMission(kThirdChapterStart);
-    if (campaign.IsMissionComplete(kSecondGovernor) && IsLocked(start)) start->UnlockMission();
+    const auto missionOf = [&](int chapterIndex, ModeType modeType, int missionID) -> Ref<Mission> {
+        const List<Ref<Mission>> missions = campaign.GetMissionByChapterId(chapterIndex, modeType);
+        return missions.Find([&](const Ref<Mission>& mission) { return mission->missionID == missionID; });
+    };
+    const Ref<Mission> governor = missionOf(2, ModeType::BossGovern, kSecondGovernor);
+    const Ref<Mission> start = missionOf(3, ModeType::Main, kThirdChapterStart);
+    if (!governor || !governor->IsComplete() || !IsLocked(start)) return;
+    for (const Ref<Mission>& successor : governor->SearchAllChapter()) successor->UnlockMission();
 }
 
 /// The first chapter's governor, the second chapter's wanted list and the first landing (which once waited on the

@@ -82,15 +82,20 @@ protected:
     void SetUp() override {
         EarlierRun([] {
             Find(600201)->StoreStation(MissionStation::Complete);
-            Find(100301)->StoreStation(MissionStation::Locked);
+            for (const int id : kAfterTheGovernor) Find(id)->StoreStation(MissionStation::Locked);
         });
         Launch();
     }
+
+    /// The third chapter's start, the governor's rebels and the second chapter's side missions.
+    static constexpr std::array kAfterTheGovernor{100301, 700201, 400201, 500201, 800201};
 };
 
-TEST_F(SaveFromBeforeTheThirdChapter, FindsItOpen) {
-    EXPECT_EQ(Find(100301)->station, MissionStation::Running);
+TEST_F(SaveFromBeforeTheThirdChapter, FindsItAndEverythingElseAfterTheGovernorOpen) {
+    for (const int id : kAfterTheGovernor) EXPECT_EQ(Find(id)->station, MissionStation::Running) << id;
     EXPECT_EQ(Find(600201)->station, MissionStation::Complete) << "the governor stays beaten";
+    EXPECT_FALSE(Find(100302)->IsUnlocked());
+    EXPECT_FALSE(Find(200301)->IsUnlocked());
 }
 
 /// A save from before the first governor and the second wanted list had rows: what opens them already won.
