@@ -50,6 +50,8 @@ TEST_F(SaveNamingWhatTheContentLacks, StartsWithWhatANewGameHasAndSaysSoOnce) {
     EXPECT_EQ(Player::player->gold->OwnCount(), 4321) << "the rest of the save is kept";
     EXPECT_TRUE(drive::IsWindowOpen("SubpageUI"));
     ASSERT_TRUE(driver->WaitUntil(IsNoticeShown));
+    Settle();
+    Shot("save-mended-notice");
     Tap("UniversalPopWin/Cancel");
     EXPECT_FALSE(drive::IsWindowOpen("UniversalPopWin")) << "one notice for all that was mended";
 
