@@ -23,8 +23,19 @@ Json Shipped() {
     return Files::Exists(ShippedFile()) ? ReadObject(ShippedFile()) : Json::Object();
 }
 
+/// Set as a run ends: the next run reads the shipped settings again, from where it finds them, when it first asks.
+bool isStale = false;
+void EndWithTheRun();
+
+/// The shipped settings, as a run reads them first.
+Json ShippedForTheRun() {
+    EndWithTheRun();
+    return Shipped();
+}
+
 Json& Current() {
-    static Json current = Shipped();
+    static Json current = ShippedForTheRun();
+    if (std::exchange(isStale, false)) current = ShippedForTheRun();
     return current;
 }
 
@@ -54,15 +65,15 @@ void Forget(const std::string& key) {
     }
 }
 
-/// What a run lays over the shipped settings ends with it. A run that follows in the same process (a test's second
-/// launch, the random player after a quit) would otherwise find the addresses of the last run's built-in server, which
-/// has gone, and start none of its own.
+/// What a run reads of the settings and lays over them ends with it. A run that follows in the same process (a test's
+/// second launch, the random player after a quit) would otherwise find the addresses of the last run's built-in
+/// server, which has gone, and start none of its own, or the shipped settings of another install.
 void EndWithTheRun() {
     static bool isPending = false;
     if (std::exchange(isPending, true)) return;
     FrameLoop::AtShutdown([] {
         isPending = false;
-        Current() = Shipped();
+        isStale = true;
         Origins().clear();
     });
 }
