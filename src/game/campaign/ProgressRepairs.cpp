@@ -34,14 +34,17 @@ void CheckAndUnlockBlackListMode(const ChapterController& campaign) {
     MarkGuideDone(guides::kWantedCaptains);
 }
 
+void PassAllNorlLandMissionOnOverrideVision(const List<Ref<Mission>>& missions) {
+    for (const Ref<Mission>& mission : missions) mission->StoreStation(MissionStation::Running);
+}
+
 /// Version 1.1.1 had every beach landing open, and its players keep them.
 void OnOverrideVersion(const ChapterController& campaign) {
     constexpr int kLastNormalLanding = 1500108;
     const VersionManager& version = VersionManager::Instance();
     if (!version.isOverride || version.beforeVersion != "1.1.1" || !IsLocked(campaign.FindMission(kLastNormalLanding)))
         return;
-    for (const Ref<Mission>& mission : campaign.GetMissionByChapterId(1, ModeType::Land))
-        mission->StoreStation(MissionStation::Running);
+    PassAllNorlLandMissionOnOverrideVision(campaign.GetMissionByChapterId(1, ModeType::Land));
 }
 
 /// The second chapter once waited on the first chapter's governor; a save that finished the story or the wanted
@@ -58,7 +61,7 @@ void OpenSecondChapter(const ChapterController& campaign) {
 /// The third chapter once waited on a mission that no row held; a save that beat the second chapter's governor
 /// before then finds open everything that follows him: the third chapter's first mission, his rebels and the
 /// second chapter's side missions. The governor is our content's 600201 (boss mode, second chapter, first mission).
-void OpenThirdChapter(const ChapterController& campaign) {
+void SetMissionData(const ChapterController& campaign) {
     constexpr int kSecondGovernor = 600201;
     constexpr int kThirdChapterStart = 100301;
     const auto missionOf = [&](int chapterIndex, ModeType modeType, int missionID) -> Ref<Mission> {
@@ -101,7 +104,7 @@ void BeforeReadingProgress(const ChapterController& campaign) {
 void AfterReadingProgress(const ChapterController& campaign) {
     OpenSecondChapter(campaign);
     OpenLaterMissions(campaign);
-    OpenThirdChapter(campaign);
+    SetMissionData(campaign);
     CheckAndUnLockLandModeMission();
 }
 

@@ -3,6 +3,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernController.h"
+#include "game/campaign/modes/SideModes.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
@@ -51,6 +52,18 @@ TEST_F(CampaignModel, EachMissionOfTheFirstFourChaptersOpensInTurnAndTheFifthSta
     for (const int id : won) EXPECT_LE(Find(id)->chapterID, 104) << id;
     EXPECT_TRUE(Campaign().GetChapter(104)->IsUnLock());
     EXPECT_FALSE(Campaign().GetChapter(105)->IsUnLock());
+}
+
+TEST_F(CampaignModel, EachKindOfSideMissionsIsItsOwnMode) {
+    const Ref<Chapter> second = Campaign().GetChapter(102);
+    EXPECT_TRUE(second->GetMode(ModeType::MultipleHits).IsExactly<MultipleHitsMode>());
+    EXPECT_TRUE(second->GetMode(ModeType::Reward).IsExactly<RewardMode>());
+    EXPECT_TRUE(second->GetMode(ModeType::BloodyBattle).IsExactly<BloodeBattleMode>());
+    for (const Ref<Chapter>& chapter : Campaign().chapters) {
+        for (const auto& [type, mode] : chapter->modeList) {
+            if (SideMode::Serves(type)) EXPECT_FALSE(mode.IsExactly<SideMode>()) << ToString(type);
+        }
+    }
 }
 
 TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
