@@ -60,8 +60,10 @@ void OpenSecondChapter(const ChapterController& campaign) {
 
 /// The third chapter once waited on a mission that no row held; a save that beat the second chapter's governor
 /// before then finds open everything that follows him: the third chapter's first mission, his rebels and the
-/// second chapter's side missions. The governor is our content's 600201 (boss mode, second chapter, first mission).
+/// second chapter's side missions, each once for every time it names him as the mission before it.
 void SetMissionData(const ChapterController& campaign) {
+    // Mission ids read mode, difficulty, chapter and number: 600201 is the boss-govern mode (6), normal (0), second
+    // chapter (02), first mission (01), which in our content is the second chapter's one governor.
     constexpr int kSecondGovernor = 600201;
     constexpr int kThirdChapterStart = 100301;
     const auto missionOf = [&](int chapterIndex, ModeType modeType, int missionID) -> Ref<Mission> {
