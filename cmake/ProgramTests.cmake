@@ -95,3 +95,6 @@ set_tests_properties(Script.chapter-two.again PROPERTIES FIXTURES_REQUIRED playe
 # The scripts that the guides give, played as the guides say.
 add_test(NAME Guides COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/docs/guides_test.py ${PROJECT_SOURCE_DIR}
                              ${PROJECT_BINARY_DIR})
+
+# What each program says to a wrong command line or folder.
+add_test(NAME Programs COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/programs_test.py ${PROJECT_BINARY_DIR})

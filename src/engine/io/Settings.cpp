@@ -23,19 +23,17 @@ Json Shipped() {
     return Files::Exists(ShippedFile()) ? ReadObject(ShippedFile()) : Json::Object();
 }
 
-/// Set as a run ends: the next run reads the shipped settings again, from where it finds them, when it first asks.
-bool isStale = false;
-void EndWithTheRun();
+std::map<std::string, std::string, std::less<>>& Origins();
 
-/// The shipped settings, as a run reads them first.
-Json ShippedForTheRun() {
-    EndWithTheRun();
-    return Shipped();
-}
-
+/// The shipped settings of the install folder, which a run may name only once it has begun.
 Json& Current() {
-    static Json current = ShippedForTheRun();
-    if (std::exchange(isStale, false)) current = ShippedForTheRun();
+    static std::string shippedFile = ShippedFile();
+    static Json current = Shipped();
+    if (shippedFile != ShippedFile()) {
+        shippedFile = ShippedFile();
+        current = Shipped();
+        Origins().clear();
+    }
     return current;
 }
 
@@ -65,17 +63,35 @@ void Forget(const std::string& key) {
     }
 }
 
-/// What a run reads of the settings and lays over them ends with it. A run that follows in the same process (a test's
-/// second launch, the random player after a quit) would otherwise find the addresses of the last run's built-in
-/// server, which has gone, and start none of its own, or the shipped settings of another install.
+/// What a run lays over the shipped settings ends with it. A run that follows in the same process (a test's second
+/// launch, the random player after a quit) would otherwise find the addresses of the last run's built-in server, which
+/// has gone, and start none of its own.
 void EndWithTheRun() {
     static bool isPending = false;
     if (std::exchange(isPending, true)) return;
     FrameLoop::AtShutdown([] {
         isPending = false;
-        isStale = true;
+        Current() = Shipped();
         Origins().clear();
     });
+}
+
+/// In the words of the complaints about a setting of the wrong kind.
+std::string_view KindOf(const Json& value) {
+    if (value.IsBool()) return "true or false";
+    if (value.IsInteger()) return "a whole number";
+    if (value.IsNumber()) return "a number";
+    if (value.IsString()) return "a text";
+    if (value.IsArray()) return "a list";
+    return "a value";
+}
+
+/// Whether a value laid over `shipped` can be read as the shipped one is. A wrong one would be found out only when the
+/// setting is read, in the middle of the run.
+bool IsOfKind(const Json& value, const Json& shipped) {
+    if (shipped.IsNull()) return true;
+    if (shipped.IsNumber() && !shipped.IsInteger()) return value.IsNumber();
+    return KindOf(value) == KindOf(shipped);
 }
 
 /// A file that put a single value where a group belongs, or the reverse, would only be found out later, when a
@@ -84,6 +100,11 @@ void MergeFrom(const std::string& file, Json& below, const Json& above, const st
     for (const auto& [key, value] : above.Members()) {
         const std::string dotted = prefix.empty() ? key : prefix + "." + key;
         Json* present = below.Find(key);
+        // A misspelt key would otherwise change nothing, without a word.
+        if (!present && !file.empty()) {
+            throw Error(fmt::format("{}: there is no setting {}; the settings that there are lie in {}", file, dotted,
+                                    ShippedFile()));
+        }
         if (present && present->IsObject() && value.IsObject()) {
             MergeFrom(file, *present, value, dotted);
             continue;
@@ -91,6 +112,10 @@ void MergeFrom(const std::string& file, Json& below, const Json& above, const st
         if (present && !file.empty() && present->IsObject() != value.IsObject()) {
             throw Error(fmt::format("{}: the setting {} must be {}, as in {}", file, dotted,
                                     present->IsObject() ? "a group of settings" : "a single value", FileOf(dotted)));
+        }
+        if (present && !file.empty() && !present->IsObject() && !IsOfKind(value, *present)) {
+            throw Error(
+                fmt::format("{}: the setting {} must be {}, as in {}", file, dotted, KindOf(*present), FileOf(dotted)));
         }
         below.Set(key, value);
         Forget(dotted);
