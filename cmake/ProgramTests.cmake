@@ -95,3 +95,7 @@ set_tests_properties(Script.chapter-two.again PROPERTIES FIXTURES_REQUIRED playe
 # The scripts that the guides give, played as the guides say.
 add_test(NAME Guides COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/docs/guides_test.py ${PROJECT_SOURCE_DIR}
                              ${PROJECT_BINARY_DIR})
+
+# The bench's and drive's options, the bench's filter, and what either leaves when stopped.
+add_test(NAME Bench COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/bench/bench_test.py $<TARGET_FILE:bench>
+                            $<TARGET_FILE:drive>)
