@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-void Wait(Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }
+void Wait(Driver& driver, Arguments& arguments) { driver.Wait(arguments.Seconds()); }
 void WaitWindow(Driver& driver, Arguments& arguments) { driver.WaitForWindow(arguments.Word()); }
 void Tap(Driver& driver, Arguments& arguments) { driver.Tap(arguments.Word()); }
 void Type(Driver& driver, Arguments& arguments) { driver.Type(arguments.Rest()); }
@@ -22,7 +22,7 @@ void Dump(Driver&, Arguments&) { fmt::print("{}", DescribeScreen()); }
 
 void Hold(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
-    driver.Hold(name, arguments.Number());
+    driver.Hold(name, arguments.Seconds());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -34,7 +34,7 @@ void PressKey(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
     // The enumeration would read a digit as a key's number.
     const Key key = ParseEnum<Key>(TryParseInt(name) ? "Digit" + name : name);
-    driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Number());
+    driver.PressKey(key, arguments.IsEmpty() ? 0 : arguments.Seconds());
 }
 
 /// A third of the list's length a drag: no button is passed over, whatever the screen's shape.
@@ -79,7 +79,7 @@ void Gesture(Driver& driver, Arguments& arguments) {
 /// As a phone sends a game to the background: it loses its focus, runs no frame while it is away, and has its focus
 /// back on its return.
 void Background(Driver& driver, Arguments& arguments) {
-    const float seconds = arguments.Number();
+    const float seconds = arguments.Seconds();
     FrameLoop::SetFocus(false);
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     FrameLoop::SetFocus(true);

@@ -145,7 +145,7 @@ void FindTheWayHome(Driver& driver) {
 
 /// COUNT random actions, and then the way back to the hub.
 void Monkey(Driver& driver, Arguments& arguments) {
-    const int count = ParseInt(arguments.Word());
+    const int count = arguments.Count();
     FreezeWatch freeze;
     for (int done = 0; done < count && !Errors::Any(); ++done) {
         const auto act = [action = Pick(driver.random, kActions)](Driver& hands) {

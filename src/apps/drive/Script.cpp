@@ -1,5 +1,6 @@
 #include "apps/drive/Script.h"
 
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <optional>
@@ -52,6 +53,21 @@ std::string Arguments::Word() {
 }
 
 float Arguments::Number() { return ParseFloat(Word()); }
+
+float Arguments::Seconds() {
+    const std::string word = Word();
+    const float seconds = ParseFloat(word);
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        throw Error(fmt::format("expected seconds, 0 or more, not {}", word));
+    return seconds;
+}
+
+int Arguments::Count() {
+    const std::string word = Word();
+    const std::optional<int> count = TryParseInt(word);
+    if (!count || *count < 0) throw Error(fmt::format("expected a whole number, 0 or more, not {}", word));
+    return *count;
+}
 
 std::string Arguments::Rest() {
     if (IsEmpty() || text_.peek() == '"') return Word();

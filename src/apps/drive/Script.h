@@ -20,6 +20,10 @@ public:
     /// These throw when the argument is missing or malformed.
     std::string Word();
     float Number();
+    /// A time, which cannot go back: 0 or more.
+    float Seconds();
+    /// How many times: a whole number, 0 or more.
+    int Count();
     /// All that is left of the line.
     std::string Rest();
 

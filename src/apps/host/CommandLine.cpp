@@ -14,6 +14,9 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kMisused = 2;
 constexpr int kLongestSide = 8192;
+/// The first of the packed files that a run reads.
+constexpr char kPackedSettings[] = "settings.json";
+constexpr char kWanted[] = "give it the folder that the build packs the content into";
 
 void ReadSize(const std::string& text, HostOptions& options) {
     const List<std::string> sides = Split(text, 'x');
@@ -72,6 +75,55 @@ void ReadDate(const std::string& text, HostOptions& options) {
     if (!options.date) throw CLI::ValidationError("--date", "expected a date such as 2025-03-01T12:00:00, not " + text);
 }
 
+/// The options that an argument may name at its place: a subcommand's own, once its name has been given.
+const CLI::App& AppAt(const CLI::App& app, const std::vector<std::string>& arguments, size_t index) {
+    const CLI::App* current = &app;
+    for (size_t earlier = 1; earlier < index; ++earlier) {
+        for (const CLI::App* sub : current->get_subcommands({})) {
+            if (!sub->get_name().empty() && sub->get_name() == arguments[earlier]) current = sub;
+        }
+    }
+    return *current;
+}
+
+/// "--option=" gives an option an empty value, as "--option ''" does; otherwise the next argument would be taken for
+/// it.
+void SplitEmptyValues(const CLI::App& app, std::vector<std::string>& arguments) {
+    for (size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--") return;
+        const std::string name = OptionNamed(argument);
+        if (name.empty() || argument != name + "=") continue;
+        const CLI::Option* option = AppAt(app, arguments, index).get_option_no_throw(name);
+        if (!option || option->get_type_size_max() == 0) continue;
+        arguments[index] = name;
+        arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(index) + 1, "");
+        ++index;
+    }
+}
+
+/// Before the arguments are read, so that an unknown option is not taken for the value of another.
+void RefuseUnknownOptions(const CLI::App& app, const std::vector<std::string>& arguments) {
+    for (size_t index = 1; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        // What follows "--" is arguments only.
+        if (argument == "--") return;
+        const std::string name = OptionNamed(argument);
+        const CLI::App& here = AppAt(app, arguments, index);
+        if (name.empty() || here.get_option_no_throw(name)) continue;
+        std::string value;
+        if (argument.size() > name.size()) {
+            value = argument.substr(name.size() + 1);
+        } else if (index + 1 < arguments.size() && OptionNamed(arguments[index + 1]).empty()) {
+            value = arguments[index + 1];
+        }
+        const std::string given = value.empty() ? "" : fmt::format(" (given {})", value);
+        throw CLI::ParseError(
+            fmt::format("there is no option {}{}; {} --help lists the options", name, given, app.get_name()),
+            CLI::ExitCodes::ExtrasError);
+    }
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, HostOptions& options)
@@ -89,7 +141,14 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         "The time at the start: 2025-03-01T12:00:00");
     app_->add_option_function<std::string>(
         "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen in pixels: 1280x640");
-    app_->add_option("--scene", options.firstScene, "The scene to start with")->capture_default_str();
+    // Without a scene a window would show nothing, for ever.
+    app_->add_option("--scene", options.firstScene, "The scene to start with")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& scene) -> std::string {
+                return scene.empty() ? "was given an empty name; give it a scene such as Scenes/Start" : "";
+            },
+            "SCENE"));
     app_->add_flag("--offline", options.offline, "Play as a device without a network");
     app_->add_flag("--developer", options.developer, "Open the developer tools: the GM button, panel and console");
 }
@@ -104,38 +163,44 @@ void CommandLine::AddRequiredFile(const std::string& name, std::string& file, co
     app_->add_option(name, file, description)->required()->check(PathCheck(false, "a file: " + description));
 }
 
-void CommandLine::RefuseUnknownOptions(int argc, char** argv) const {
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
-        // What follows "--" is arguments only.
-        if (argument == "--") return;
-        const std::string name = OptionNamed(argument);
-        if (name.empty() || app_->get_option_no_throw(name)) continue;
-        std::string value;
-        if (argument.size() > name.size()) {
-            value = argument.substr(name.size() + 1);
-        } else if (index + 1 < argc && OptionNamed(argv[index + 1]).empty()) {
-            value = argv[index + 1];
-        }
-        const std::string given = value.empty() ? "" : fmt::format(" (given {})", value);
-        throw CLI::ParseError(
-            fmt::format("there is no option {}{}; {} --help lists the options", name, given, app_->get_name()),
-            CLI::ExitCodes::ExtrasError);
-    }
+int CommandLine::Run(int argc, char** argv, const std::function<void()>& program) {
+    return RunProgram(*app_, argc, argv, [&] {
+        program();
+        return 0;
+    });
 }
 
-int CommandLine::Run(int argc, char** argv, const std::function<void()>& program) {
-    const auto fail = [this](const std::exception& cause, int exitCode) {
-        fmt::print(stderr, "{}: {}\n", app_->get_name(), cause.what());
+CLI::Validator PackedContentCheck() {
+    return CLI::Validator(
+        [](const std::string& path) -> std::string {
+            std::error_code ignored;
+            if (path.empty()) return fmt::format("was given an empty path; {}", kWanted);
+            if (!std::filesystem::is_directory(path, ignored)) {
+                return fmt::format("was given {}, which is no folder; {}", path, kWanted);
+            }
+            if (!std::filesystem::is_regular_file(std::filesystem::path(path) / kPackedSettings, ignored)) {
+                return fmt::format("was given {}, which holds no packed content; {}", path, kWanted);
+            }
+            return "";
+        },
+        "FOLDER");
+}
+
+int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {
+    const auto fail = [&app](const std::exception& cause, int exitCode) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), cause.what());
         return exitCode;
     };
     try {
-        RefuseUnknownOptions(argc, argv);
-        app_->parse(argc, argv);
-        program();
-        return 0;
+        std::vector<std::string> arguments(argv, argv + argc);
+        SplitEmptyValues(app, arguments);
+        RefuseUnknownOptions(app, arguments);
+        std::vector<const char*> words;
+        for (const std::string& argument : arguments) words.push_back(argument.c_str());
+        app.parse(static_cast<int>(words.size()), words.data());
+        return program();
     } catch (const CLI::Success& help) {
-        return app_->exit(help);
+        return app.exit(help);
     } catch (const CLI::ParseError& misuse) {
         return fail(misuse, kMisused);
     } catch (const std::exception& failure) {

@@ -8,7 +8,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 namespace host {
 
@@ -25,10 +26,14 @@ public:
     int Run(int argc, char** argv, const std::function<void()>& program);
 
 private:
-    /// Before the arguments are read, so that an unknown option is not taken for the value of another.
-    void RefuseUnknownOptions(int argc, char** argv) const;
-
     std::unique_ptr<CLI::App> app_;
 };
+
+/// A check of an option that names a folder of packed content, which says in plain words what is wrong with it.
+CLI::Validator PackedContentCheck();
+
+/// Reads the arguments of a program's command line and runs the program, which returns the exit code. A misused option
+/// or argument ends the program with 2 and a failure with 1, each told in one line without a stack trace.
+int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program);
 
 }  // namespace host

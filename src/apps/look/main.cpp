@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "apps/host/CommandLine.h"
 #include "apps/look/Studio.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Display.h"
@@ -12,6 +13,19 @@ using namespace engine;
 using Triple = std::array<float, 3>;
 
 constexpr float kFramesPerSecond = 30;
+constexpr int kLongestSide = 8192;
+constexpr float kWidestView = 180;
+
+/// What lies between two bounds, which are left out.
+CLI::Validator Between(float low, float high, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const std::optional<float> value = TryParseFloat(text);
+            if (value && *value > low && *value < high) return "";
+            return fmt::format("expected {} above {} and below {}, not {}", what, low, high, text);
+        },
+        "NUMBER");
+}
 
 struct Request {
     std::vector<std::string> assets;
@@ -29,14 +43,24 @@ void DeclareOptions(CLI::App& app, Request& request) {
     look::Shot& shot = request.shot;
     app.add_option("assets", request.assets, "Paths of models, prefabs or a scene")->required();
     app.add_option("-o,--output", request.output, "The PNG file to write");
-    app.add_option("--size", request.size, "WIDTHxHEIGHT")->delimiter('x');
+    app.add_option("--size", request.size, "WIDTHxHEIGHT")
+        ->delimiter('x')
+        ->check(CLI::Validator(
+            [](const std::string& side) -> std::string {
+                const std::optional<int> pixels = TryParseInt(side);
+                if (pixels && *pixels >= 1 && *pixels <= kLongestSide) return "";
+                return fmt::format("expected a size such as 1280x640, each side from 1 to {}, not {}", kLongestSide,
+                                   side);
+            },
+            "WIDTHxHEIGHT"));
     app.add_option("--seconds", request.seconds, "Game time to run first");
     app.add_option("--quality", request.quality, "0 to 3; the game starts at 2");
     app.add_option("--turn", request.turn, "Degrees to turn each prefab by");
     app.add_flag("--same-size", request.sameSize, "Scale the prefabs to one size");
     app.add_flag("--no-floor", request.noFloor, "Leave the floor out");
-    app.add_option("--fov", shot.fieldOfView, "Vertical field of view");
-    app.add_option_function<std::string>("--content", Paths::SetInstall, "The packed content folder");
+    app.add_option("--fov", shot.fieldOfView, "Vertical field of view")->check(Between(0, kWidestView, "degrees"));
+    app.add_option_function<std::string>("--content", Paths::SetInstall, "The packed content folder")
+        ->check(host::PackedContentCheck());
 
     CLI::App& camera = *app.add_option_group("Camera", "Any of these moves a scene's own camera too");
     camera.add_option("--yaw", shot.yaw, "Degrees around the subject; 0 is its front");
@@ -73,16 +97,17 @@ void TakePicture(const Request& request) {
 
 int main(int argc, char** argv) {
     Request request;
-    CLI::App app("Renders packed content to a picture.");
+    CLI::App app("Renders packed content to a picture.", "look");
     DeclareOptions(app, request);
-    CLI11_PARSE(app, argc, argv);
-    int status = 0;
-    try {
-        TakePicture(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "look: {}\n", error.what());
-        status = 1;
-    }
-    FrameLoop::Shutdown();
-    return Errors::Any() ? 1 : status;
+    return host::RunProgram(app, argc, argv, [&] {
+        int status = 0;
+        try {
+            TakePicture(request);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "look: {}\n", error.what());
+            status = 1;
+        }
+        FrameLoop::Shutdown();
+        return Errors::Any() ? 1 : status;
+    });
 }

@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include "apps/drive/Driver.h"
+#include "apps/host/CommandLine.h"
 #include "apps/host/Host.h"
+#include "apps/previews/Clips.h"
 #include "apps/previews/Director.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
@@ -116,11 +118,10 @@ void Film(const Request& request, int id) {
     QualitySettings::SetLevel(3);
     previews::Director director(driver);
     director.Prepare(id);
-    director.Film(fmt::format("{}/{}.mp4", request.output, id));
+    director.Film(request.output + "/" + previews::ClipName(id));
 }
 
 void Render(const Request& request) {
-    if (request.content.empty() || request.output.empty()) throw Error("--content and --output are needed");
     const auto started = std::chrono::steady_clock::now();
     Files::CreateFolder(request.output);
     const std::string stampFile = request.output + "/" + kStampFile;
@@ -163,14 +164,7 @@ void Render(const Request& request) {
     }
 
     // Clips of skills that are gone go with them.
-    int64_t bytes = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(request.output)) {
-        const std::string name = entry.path().filename().string();
-        const bool isClip = name.ends_with(".mp4") && std::ranges::find(ids, std::atoi(name.c_str())) != ids.end() &&
-                            name == fmt::format("{}.mp4", std::atoi(name.c_str()));
-        if (!isClip && name != kStampFile) fs::remove(entry.path());
-        if (isClip) bytes += static_cast<int64_t>(entry.file_size());
-    }
+    const int64_t bytes = previews::KeepClipsOf(request.output, ids);
     Files::Write(stampFile, stamp);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("previews: {} clips, {} KiB, in {:.1f} s with {} processes\n", ids.size(), bytes / 1024, seconds, jobs);
@@ -205,26 +199,27 @@ void ContactSheet(const std::vector<std::string>& clips, int step, const std::st
 
 int main(int argc, char** argv) {
     Request request;
-    CLI::App app("Films each skill's preview clip in the first mission.");
-    app.add_option("--content", request.content, "The packed content folder");
+    CLI::App app("Films each skill's preview clip in the first mission.", "previews");
+    app.add_option("--content", request.content, "The packed content folder")->check(host::PackedContentCheck());
     app.add_option("--output", request.output, "The folder of the clips");
-    app.add_option("--jobs", request.jobs, "Processes at once; by default a third of the processors");
+    app.add_option("--jobs", request.jobs, "Processes at once; by default a third of the processors")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--force", request.force, "Film again even when the content is unchanged");
     std::vector<std::string> sheetClips;
     std::string sheetFile = "previews.png";
     int sheetStep = 30;
     CLI::App& sheet = *app.add_subcommand("sheet", "Lays out pictures of clips in a PNG file, to look at them");
-    sheet.add_option("clips", sheetClips, "The clips, one row each")->required();
+    sheet.add_option("clips", sheetClips, "The clips, one row each")->required()->check(CLI::ExistingFile);
     sheet.add_option("-o,--output", sheetFile, "The PNG file to write");
     sheet.add_option("--step", sheetStep, "Every how many pictures one is shown")->check(CLI::PositiveNumber);
     app.require_subcommand(0, 1);
-    CLI11_PARSE(app, argc, argv);
-    try {
+    return host::RunProgram(app, argc, argv, [&] {
         if (sheet.parsed()) return ContactSheet(sheetClips, sheetStep, sheetFile), 0;
+        if (request.content.empty() || request.output.empty()) {
+            throw CLI::ParseError("--content and --output are both needed to film the clips",
+                                  CLI::ExitCodes::RequiredError);
+        }
         Render(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "previews: {}\n", error.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,5 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdio>
+
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -72,6 +76,50 @@ private:
     std::unordered_map<const AudioClip*, Buffer> buffers_;
 };
 
+/// Holds back what the sound libraries print while they look for a device. Without a sound card they print many lines
+/// of their own, where the game says in one that it is silent; then what they said goes to the log's lowest level.
+/// With a device found, it is printed after all.
+class QuietLibraries {
+public:
+    QuietLibraries() {
+        std::fflush(stderr);
+        captured_ = std::tmpfile();
+        saved_ = captured_ ? dup(STDERR_FILENO) : -1;
+        if (saved_ < 0 || dup2(fileno(captured_), STDERR_FILENO) < 0) Restore();
+    }
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
+    ~QuietLibraries() {
+        const std::string said = Restore();
+        if (said.empty()) return;
+        if (isFound) {
+            std::fputs(said.c_str(), stderr);
+        } else {
+            Log::Info("Looking for a sound device, the sound libraries said: {}", Trim(said));
+        }
+    }
+
+    bool isFound = false;
+
+private:
+    std::string Restore() {
+        std::string said;
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(std::exchange(saved_, -1));
+            std::rewind(captured_);
+            char chunk[512];
+            for (size_t read; (read = std::fread(chunk, 1, sizeof chunk, captured_)) > 0;) said.append(chunk, read);
+        }
+        if (captured_) std::fclose(std::exchange(captured_, nullptr));
+        return said;
+    }
+
+    std::FILE* captured_ = nullptr;
+    int saved_ = -1;
+};
+
 // A plain pointer, because channels in other statics may still ask for it while the program exits.
 Output* output = nullptr;
 int openings = 0;
@@ -80,11 +128,16 @@ int openings = 0;
 
 bool Open() {
     if (output) return true;
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (!context) {
-        if (device) alcCloseDevice(device);
-        return false;
+    ALCcontext* context = nullptr;
+    {
+        QuietLibraries quiet;
+        ALCdevice* device = alcOpenDevice(nullptr);
+        context = device ? alcCreateContext(device, nullptr) : nullptr;
+        if (!context) {
+            if (device) alcCloseDevice(device);
+            return false;
+        }
+        quiet.isFound = true;
     }
     output = new Output(context);
     ++openings;

@@ -23,8 +23,17 @@ Json Shipped() {
     return Files::Exists(ShippedFile()) ? ReadObject(ShippedFile()) : Json::Object();
 }
 
+std::map<std::string, std::string, std::less<>>& Origins();
+
+/// The shipped settings of the install folder, which a run may name only once it has begun.
 Json& Current() {
+    static std::string shippedFile = ShippedFile();
     static Json current = Shipped();
+    if (shippedFile != ShippedFile()) {
+        shippedFile = ShippedFile();
+        current = Shipped();
+        Origins().clear();
+    }
     return current;
 }
 
@@ -67,12 +76,35 @@ void EndWithTheRun() {
     });
 }
 
+/// In the words of the complaints about a setting of the wrong kind.
+std::string_view KindOf(const Json& value) {
+    if (value.IsBool()) return "true or false";
+    if (value.IsInteger()) return "a whole number";
+    if (value.IsNumber()) return "a number";
+    if (value.IsString()) return "a text";
+    if (value.IsArray()) return "a list";
+    return "a value";
+}
+
+/// Whether a value laid over `shipped` can be read as the shipped one is. A wrong one would be found out only when the
+/// setting is read, in the middle of the run.
+bool IsOfKind(const Json& value, const Json& shipped) {
+    if (shipped.IsNull()) return true;
+    if (shipped.IsNumber() && !shipped.IsInteger()) return value.IsNumber();
+    return KindOf(value) == KindOf(shipped);
+}
+
 /// A file that put a single value where a group belongs, or the reverse, would only be found out later, when a
 /// setting of the group was missing; by then the shipped file would be blamed.
 void MergeFrom(const std::string& file, Json& below, const Json& above, const std::string& prefix = {}) {
     for (const auto& [key, value] : above.Members()) {
         const std::string dotted = prefix.empty() ? key : prefix + "." + key;
         Json* present = below.Find(key);
+        // A misspelt key would otherwise change nothing, without a word.
+        if (!present && !file.empty()) {
+            throw Error(fmt::format("{}: there is no setting {}; the settings that there are lie in {}", file, dotted,
+                                    ShippedFile()));
+        }
         if (present && present->IsObject() && value.IsObject()) {
             MergeFrom(file, *present, value, dotted);
             continue;
@@ -80,6 +112,10 @@ void MergeFrom(const std::string& file, Json& below, const Json& above, const st
         if (present && !file.empty() && present->IsObject() != value.IsObject()) {
             throw Error(fmt::format("{}: the setting {} must be {}, as in {}", file, dotted,
                                     present->IsObject() ? "a group of settings" : "a single value", FileOf(dotted)));
+        }
+        if (present && !file.empty() && !present->IsObject() && !IsOfKind(value, *present)) {
+            throw Error(
+                fmt::format("{}: the setting {} must be {}, as in {}", file, dotted, KindOf(*present), FileOf(dotted)));
         }
         below.Set(key, value);
         Forget(dotted);

@@ -250,6 +250,17 @@ class GameTest(unittest.TestCase):
                 self.assertEqual(len(errors.splitlines()), 1, errors)
                 self.assertIn(cause, errors)
 
+    def test_without_a_sound_device_only_the_games_warning_is_told(self):
+        """The sound library is asked for a driver that is not there, and to tell all that it does."""
+        self.environment.update(ALSOFT_DRIVERS="none-such", ALSOFT_LOGLEVEL="3")
+        self.start_display()
+        game = self.start_game(*CONTROLS, "--size", "1080x540")
+        self.await_pixel(50, 50, GREY)
+        game.terminate()
+        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual(game.returncode, 0, errors)
+        self.assertEqual(errors.splitlines(), ["warning: There is no sound device, so the game is silent"])
+
     def test_failure_to_start_in_a_window_waits_until_it_has_been_read(self):
         self.start_display()
         game = self.start_game(*CONTROLS, "--data-dir", "/dev/null/saves")

@@ -1,7 +1,8 @@
 """Plays every script that a page of docs/ or the README gives, with the command that the page gives for it.
 
 A script is a fenced block marked `drive`; the first command after it that starts `build/dev/drive` plays it, from the
-project's root, with the script saved where the command's last word says (here a folder of the test's own).
+project's root, with the script saved where the command's last word says and its screenshots taken where its `shot`
+lines say (both here in a folder of the test's own, so that the test leaves nothing in the tree).
 Usage: guides_test.py SOURCE_DIR BUILD_DIR"""
 import re
 import shlex
@@ -12,6 +13,7 @@ from pathlib import Path
 
 SCRIPT = re.compile(r"^```drive\n(.*?)^```\n(.*?)(?=^```|\Z)", re.DOTALL | re.MULTILINE)
 COMMAND = re.compile(r"`(build/dev/drive [^`]+)`")
+SHOT = re.compile(r"(^|\s)shot\s+(\S+)", re.MULTILINE)
 PATIENCE_SECONDS = 600
 
 
@@ -34,7 +36,8 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             words = shlex.split(command)
             saved = Path(folder) / Path(words[-1]).name
-            saved.write_text(script)
+            saved.write_text(SHOT.sub(lambda shot: f"{shot.group(1)}shot {Path(folder) / Path(shot.group(2)).name}",
+                                      script))
             words = [str(build / "drive")] + words[1:-1] + [str(saved)]
             run = subprocess.run(words, cwd=source, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
         if run.returncode != 0:

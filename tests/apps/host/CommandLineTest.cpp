@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 
 #include "apps/host/CommandLine.h"
@@ -46,8 +47,51 @@ TEST(CommandLine, SaysWhichOptionOrValueIsWrong) {
                 AllOf(HasSubstr("--content-dir " + emptyFolder), HasSubstr("holds no packed content")));
     EXPECT_THAT(Misused({Data("missing.drive")}), AllOf(HasSubstr("script"), HasSubstr(Data("missing.drive"))));
     EXPECT_THAT(Misused({"--data-dir", "", script}), AllOf(HasSubstr("--data-dir"), HasSubstr("empty")));
+    // Not the next argument, taken for the folder.
+    EXPECT_THAT(Misused({"--data-dir=", script}), AllOf(HasSubstr("--data-dir"), HasSubstr("empty path")));
+    EXPECT_THAT(Misused({"--scene", "", script}), AllOf(HasSubstr("--scene"), HasSubstr("empty name")));
+    EXPECT_THAT(Misused({"--scene=", script}), AllOf(HasSubstr("--scene"), HasSubstr("empty name")));
     for (const char* seed : {"-1", "1.5", "x", "", "18446744073709551616"}) {
         EXPECT_THAT(Misused({"--seed", seed, script}), AllOf(HasSubstr("--seed"), HasSubstr("whole number"))) << seed;
+    }
+}
+
+/// A program's own command line: misuse ends with 2, a failure with 1, and the program's own code passes through.
+TEST(CommandLine, AProgramsOwnOptionsEndWithTheUsualCodes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{"--count", "3"}, 3, ""},
+        {{"--count=", "4"}, 2, "--count"},
+        {{"--count", "many"}, 2, "--count"},
+        {{"--count", "-1"}, 2, "--count"},
+        {{"--colour", "red"}, 2, "there is no option --colour (given red); sample --help lists the options"},
+        {{"part", "--depth", "2"}, 0, ""},
+        {{"part", "--count", "2"}, 2, "no option --count"},
+        {{"--count", "0"}, 1, "sample: nothing to count"},
+    };
+    for (const auto& [given, exitCode, told] : cases) {
+        CLI::App app("A sample", "sample");
+        int count = 0, depth = 0;
+        app.add_option("--count", count)->check(CLI::NonNegativeNumber);
+        app.add_subcommand("part")->add_option("--depth", depth);
+        std::vector<std::string> arguments = given;
+        arguments.insert(arguments.begin(), "sample");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+
+        testing::internal::CaptureStderr();
+        const int ended = RunProgram(app, static_cast<int>(argv.size()), argv.data(), [&] {
+            if (app.count("--count") && count == 0) throw engine::Error("nothing to count");
+            return count;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ended, exitCode) << said;
+        EXPECT_THAT(said, HasSubstr(told)) << given.front();
+        EXPECT_EQ(std::ranges::count(said, '\n'), told.empty() ? 0 : 1) << said;
     }
 }
 

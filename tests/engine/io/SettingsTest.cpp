@@ -47,9 +47,24 @@ TEST(Settings, AComplaintNamesTheFileThatSetTheValue) {
     Files::Write(mine, R"({"database": {"passPhrase": {"text": "y"}}})");
     EXPECT_THROWS(Settings::Overlay(mine), mine + ": the setting database.passPhrase must be a single value");
 
-    Files::Write(mine, R"({"server": {"port": "two"}})");
+    Files::Write(mine, R"({"server": {"port": 2, "hots": "mine"}})");
+    EXPECT_THROWS(Settings::Overlay(mine),
+                  mine + ": there is no setting server.hots; the settings that there are lie in " + shipped);
+    EXPECT_EQ(Settings::GetInt("server.port"), 1) << "a refused file changes nothing";
+    Files::Write(mine, R"({"databse": {"passPhrase": "y"}})");
+    EXPECT_THROWS(Settings::Overlay(mine), mine + ": there is no setting databse;");
+
+    // When the file is laid over, not at some later moment of the run that reads it.
+    for (const char* text : {R"({"server": {"port": "two"}})", R"({"server": {"port": 1.5}})"}) {
+        Files::Write(mine, text);
+        EXPECT_THROWS(Settings::Overlay(mine),
+                      mine + ": the setting server.port must be a whole number, as in " + shipped);
+    }
+    Files::Write(mine, R"({"server": {"host": true}})");
+    EXPECT_THROWS(Settings::Overlay(mine), mine + ": the setting server.host must be a text");
+    Files::Write(mine, R"({"server": {"port": 2}})");
     Settings::Overlay(mine);
-    EXPECT_THROWS(Settings::GetInt("server.port"), mine + ": the setting server.port must be a whole number");
+    EXPECT_EQ(Settings::GetInt("server.port"), 2);
     EXPECT_THROWS(Settings::GetInt("server.host"), shipped + ": the setting server.host must be a whole number");
     EXPECT_THROWS(Settings::GetString("server.user"), shipped + ": the setting server.user is missing");
 }
