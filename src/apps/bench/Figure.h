@@ -57,8 +57,8 @@ std::string FigureText(double value);
 /// Whether `name` is one of the figures that `filter`, a regular expression found anywhere in the name, asks for.
 bool IsAskedFor(const std::string& name, const std::string& filter);
 
-/// How long one call of `work` takes.
-double ElapsedSeconds(const std::function<void()>& work);
+/// How long one call of `work` takes. Never inlined, so that a profiler can count what it times by its name.
+[[gnu::noinline]] double ElapsedSeconds(const std::function<void()>& work);
 /// The processor time that one call of `work` takes on this thread, which other programs' load mostly leaves alone.
 double ThreadSeconds(const std::function<void()>& work);
 /// Runs `work` in a child process with an empty data folder of its own, and returns its values.
