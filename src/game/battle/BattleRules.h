@@ -56,8 +56,6 @@ struct BattleRules {
     bool showsKillPoints = false;
     /// Whether the equipped skills get buttons, with their hints and locks.
     bool showsSkillButtons = false;
-    /// Whether the bow's crosshair is the duel's plain dot.
-    bool usesDuelCrosshair = false;
     /// Whether the HUD's clock is the landing's, which counts the time the node may take, rather than a time limit.
     bool usesLandingClock = false;
     /// Whether a boss's body that stays after his fall elsewhere is taken away after it.

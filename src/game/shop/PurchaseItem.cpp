@@ -89,6 +89,11 @@ std::optional<TipType> TipTypeOf(const IGoodObject& good) {
     return std::nullopt;
 }
 
+bool KeepsNoBuyRecord(PurchaseItemType type) {
+    using enum PurchaseItemType;
+    return type == Vip || type == VIPPlus || type == PrivilegeCard;
+}
+
 bool IsThanksgivingOffer(PurchaseItemType type) {
     using enum PurchaseItemType;
     return type == ThanksGold || type == ThanksDiamond || type == ThanksPvPGold || type == ThanksSeal ||
@@ -474,8 +479,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
                                             AnalyticsType::Tessmar);
     if (type == PurchaseItemType::ShopActivityItem)
         Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
-    PendingPurchases::Record(sku, {.offer = ID, .factor = SpecialDisCount});
-    StoreCheckout::Buy(cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
+    StoreCheckout::Buy({.offer = ID, .factor = SpecialDisCount}, cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
                        {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
                        {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
 }
@@ -484,8 +488,7 @@ void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::st
     const DataMgr::SaveScope saving;
     WaitLoadingTools::SetActive(false);
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
-        UpDate();
-        Events::Event_RechargeTask.Dispatch();
+        RecordBought();
         BuyCallBack(true);
         if (callBack) callBack(sku);
     });
@@ -527,14 +530,24 @@ void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
     if (!order) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
-    // A late delivery grants the goods and counts what was spent, but does not record the offer as bought: only a
-    // purchase answered while the game waits for it raises the offer's buy count.
+    // A late delivery leaves the save as an answered purchase does: the offer is recorded as bought, with its count,
+    // the spending and the tasks that count purchases, beside what the screen that sold it would have kept.
     DeliveredOrders::Deliver(text, [this] {
         GameDebug::Log("Delivered the dropped order of {}", sku);
         GetObjDirect(1);
         CountLatePurchase();
-        DeliveredOrders::CountSpending(sku);
+        // The windows of the subscriptions and the cards keep no buy record of their own; they count the spending.
+        if (KeepsNoBuyRecord(type)) {
+            DeliveredOrders::CountSpending(sku);
+        } else {
+            RecordBought();
+        }
     });
+}
+
+void PurchaseItem::RecordBought() {
+    UpDate();
+    Events::Event_RechargeTask.Dispatch();
 }
 
 void PurchaseItem::GrantWithVip(VipMode mode) {
@@ -550,7 +563,17 @@ void PurchaseItem::GrantWithVip(VipMode mode) {
 
 void PurchaseItem::CountLatePurchase() const {
     // What the card would have kept, had the answer come while it was shown.
-    if (type == PurchaseItemType::GiftPackage) {
+    if (!holidayName.empty()) {
+        // A holiday's screens count each of its packs, and Thanksgiving's also time it and mark its task to buy one.
+        const bool thanksgiving = IsThanksgivingOffer(type);
+        Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(ID);
+        if (!record) record = New<PlayerGiftNumData>();
+        record->buyNum += 1;
+        record->giftID = ID;
+        if (thanksgiving) record->countDownTime = DateTime::Now();
+        PlayerGiftSystem::Instance().SaveData(ID, record);
+        if (thanksgiving) Player::player->SetBuyChestGetState(true);
+    } else if (type == PurchaseItemType::GiftPackage) {
         Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(ID);
         if (!record) record = New<PlayerGiftNumData>();
         record->buyNum += 1;

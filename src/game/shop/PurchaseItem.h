@@ -127,8 +127,11 @@ public:
     bool IsBuyIap(int id) const;
     /// Delivers an order that was paid but not delivered, once per order id.
     void ConsumeOrderSuccess(const std::string& text);
-    /// Counts a gift pack delivered late towards its limit, and marks a late super gift sold.
+    /// What a screen that sells the offer keeps of a purchase, for an order delivered late: a holiday pack's or a gift
+    /// pack's count, Thanksgiving's task to buy one, a super gift sold.
     void CountLatePurchase() const;
+    /// What every delivered purchase of the offer records, answered or late: `UpDate` and the tasks that count them.
+    void RecordBought();
     /// The first-purchase offer taken with VIP: the subscription in that mode, full stamina, and the offer at the VIP
     /// bonus.
     void GrantWithVip(VipMode mode);

@@ -1,5 +1,6 @@
 #include "standin/sdk/SdkService.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
@@ -48,7 +49,13 @@ std::string SdkService::NewToken() { return Hex::Lower(Crypto::RandomBytes(kToke
 
 Json ReadServiceFile(std::string_view name) {
     const std::string file = ServiceFile(name);
-    return Files::Exists(file) ? Json::TryParse(Files::ReadText(file)) : Json();
+    if (!Files::Exists(file)) return Json();
+    Json stored = Json::TryParse(Files::ReadText(file));
+    if (stored.IsObject()) return stored;
+    // What a damaged file held, the orders a store owes among it, must not go with the next write over it.
+    const std::string kept = Files::SetAside(file);
+    Log::Warning("{} is not a JSON object. It was kept as {}, and the device's service starts afresh.", file, kept);
+    return Json();
 }
 
 void WriteServiceFile(std::string_view name, const Json& content) {

@@ -31,7 +31,7 @@ private:
     std::map<std::string, std::function<Json(Arguments)>, std::less<>> methods_;
 };
 
-/// Null when the file is missing or damaged.
+/// Null when the file is missing or damaged. A damaged file is set aside, with a warning, for whoever wants to mend it.
 engine::Json ReadServiceFile(std::string_view name);
 void WriteServiceFile(std::string_view name, const engine::Json& content);
 

@@ -2,6 +2,7 @@
 
 #include "apps/drive/Sight.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Label.h"
 #include "game/battle/GameResult.h"
 #include "game/campaign/Mission.h"
 #include "game/campaign/settlement/SettlementWindows.h"
@@ -9,8 +10,10 @@
 #include "game/data/profile/Player.h"
 #include "game/sdk/ads/AdsItem.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/shop/SavingPotController.h"
 #include "game/ui/framework/UIModel.h"
 #include "support/Battle.h"
+#include "support/Frames.h"
 
 namespace game {
 namespace {
@@ -55,6 +58,29 @@ TEST_F(Victory, AnAdPaysTheGoldAgainAtItsRateAndPlaysItsEffect) {
     support::RunSeconds(2);
     EXPECT_EQ(drive::TextOf("TotalText"), ToText(result->TotalReward() * rate));
     Shot("victory-doubled");
+}
+
+// The pot's card at a victory stays readable: a full pot shows it in its picture while its sum keeps its size, and an
+// empty one still shows its picture over its "0".
+TEST_F(Victory, ThePotsCardShowsItsPictureAndAReadableSum) {
+    SavingPotInfo& pot = *SavingPotController::Instance().goldPig;
+    pot.IsUnlock = true;
+    pot.currentValue = pot.max();
+    SavingPotController::Instance().lastAddMoeny = 0;
+    ASSERT_TRUE(WinFirstMission());
+    support::RunSeconds(4);
+    const Ref<Entity> card = drive::RequireVisible("GoldPigTip").First();
+    EXPECT_TRUE(card->FindDescendant("Pig")->IsActive());
+    const Ref<Entity> sum = card->FindDescendant("ValueContent");
+    EXPECT_FLOAT_EQ(sum->LocalScale().x, 1);
+    EXPECT_NE(sum->FindDescendant("CurrentValueText")->Get<Label>()->color.HexRgb(), Color::kRed.HexRgb());
+    Shot("victory-full-pot");
+
+    pot.currentValue = 0;
+    pot.OnRefreshState();
+    support::RunFrames();
+    EXPECT_TRUE(card->FindDescendant("Pig")->IsActive()) << "an empty pot still shows what it is";
+    Shot("victory-empty-pot");
 }
 
 TEST_F(Victory, BeforeTheGovernorshipTheTitleIsTheUnrest) {

@@ -1,3 +1,4 @@
+#include "apps/drive/Sight.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
@@ -58,6 +59,9 @@ TEST_F(Ladder, TheSealsCupsPayTheFirstChestWithTheUnlockAndItsNoticeOnlyShowsIt)
     // The lobby's other notices come first.
     for (int notice = 0; notice < 5 && !Windows().IsOpen(WinName::ShowGetSealsPopWin); ++notice) {
         ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::UniversalPopWin); }, 5));
+        // A notice's one button only closes it, and says so.
+        EXPECT_EQ(drive::TextOf("UniversalPopWin/Cancel"), "Close");
+        if (notice == 0) Shot("unlock-notice");
         Tap("UniversalPopWin/Cancel");
         support::RunFrames(10);
     }

@@ -1,6 +1,7 @@
 // The HUD of a match entered as the lobby enters it, told of hits and kills as the combatants tell it.
 
 #include "engine/io/Files.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
@@ -131,6 +132,15 @@ protected:
     List<Ref<support::Fighter>> fighters;
 };
 
+// A match's clock runs on whatever the player does, so its HUD offers no pause, and Esc opens no pause window.
+TEST_F(PVPHud, AMatchOffersNoPause) {
+    EXPECT_FALSE(Hud()->entity->FindDescendant("pause")->IsActiveSelf());
+    driver->PressKey(Key::Escape);
+    support::RunSeconds(0.5f);
+    EXPECT_FALSE(Windows().IsOpen(WinName::GamePauseUI));
+    EXPECT_TRUE(Windows().IsOpen(WinName::HudUI));
+}
+
 TEST_F(PVPHud, EachAttackerHasOneTipThatLastsWhileTheyKeepHitting) {
     const Ref<UIPVPHurtTip> tips = HudPart<UIPVPHurtTip>();
     ASSERT_TRUE(tips);
@@ -254,7 +264,15 @@ TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath)
     records[7]->SetTotalScore(80);
     records[7]->SetRank(6);
     records[6]->SetRank(7);
-    support::RunSeconds(1);
+    // The small row does not glide across its neighbour: it fades out where it was, and in where it goes.
+    const auto smallGroup = smallRow->entity->Get<CanvasGroup>();
+    const float smallFrom = smallRow->entity.As<Widget>()->AnchoredPosition().y;
+    support::RunSeconds(0.1f);
+    EXPECT_LT(smallGroup->alpha, 1);
+    EXPECT_FLOAT_EQ(smallRow->entity.As<Widget>()->AnchoredPosition().y, smallFrom);
+    support::RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(smallGroup->alpha, 1);
+    EXPECT_FLOAT_EQ(smallRow->entity.As<Widget>()->AnchoredPosition().y, PVPHudRules::SmallRankPos(6).y);
     EXPECT_EQ(rows[7]->rankText->GetText(), "7");
     EXPECT_EQ(rows[7]->kdaText->GetText(), "2/1");
     EXPECT_EQ(rows[7]->kdaScoreText->GetText(), "80");
@@ -413,12 +431,13 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     support::RunSeconds(4);
     Shot("match-hud");
 
-    // The duel's crosshair is a plain dot, without the four arms of the campaign's.
+    // The bow's mark is the campaign's, with its four arms round the dot, which stays clear over a busy arena.
     const Ref<CompositeCrosshair> cross =
         Windows().ViewOf<UIHud>(WinName::HudUI)->entity->GetInChildren<CompositeCrosshair>();
     ASSERT_TRUE(cross);
-    EXPECT_FALSE(cross->Content->Find("top")->IsActiveSelf());
-    EXPECT_EQ(cross->Content->Find("dian").As<Widget>()->Size(), Vec2(5));
+    for (const char* arm : {"down", "right", "left", "top"})
+        EXPECT_TRUE(cross->Content->Find(arm)->IsActiveSelf()) << arm;
+    EXPECT_EQ(cross->Content->Find("dian").As<Widget>()->Size(), Vec2(10));
 
     // A drag over the view turns the player either way, as in the campaign.
     const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>();

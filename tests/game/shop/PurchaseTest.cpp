@@ -9,6 +9,8 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/data/tables/PlayerShopTables.h"
+#include "game/events/PlayerGiftSystem.h"
+#include "game/pass/CheckPassActivitySystem.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
@@ -128,6 +130,31 @@ TEST_F(ShopPurchases, ADroppedOrderIsMatchedByItsWholeId) {
     offer->ConsumeOrderSuccess("true|another.sku|0|token|unsigned|SIM.9");
     EXPECT_EQ(Diamonds(), before + 450);
     EXPECT_EQ(OrderIds(), "_SIM.12345_SIM.123");
+}
+
+// An order delivered at a later start leaves the save as the purchase answered at once does: the offer bought, a
+// holiday pack counted, Thanksgiving's task to buy an offer done.
+TEST_F(ShopPurchases, ALateOrderIsRecordedAsAnAnsweredOneIs) {
+    struct Case {
+        int offer;
+        int counted;
+        bool thanksgivingTask;
+    };
+    LaunchPastTheFirstMissions();
+    int order = 0;
+    for (const Case& late : {Case{1500001, 1, false}, Case{1600001, 1, false}, Case{1400011, 1, true},
+                             Case{CheckPassActivitySystem::kPremiumOffer, 0, false}}) {
+        SCOPED_TRACE(late.offer);
+        Player::player->SetBuyChestGetState(false);
+        const Ref<PurchaseItem> offer = PurchaseSystem::Instance().GetPurchaseItems(late.offer);
+        ASSERT_TRUE(offer);
+        ASSERT_FALSE(offer->IsBuyIap(0));
+        offer->ConsumeOrderSuccess(fmt::format("true|{}|0|token|unsigned|SIM.late{}", offer->sku, ++order));
+        EXPECT_TRUE(offer->IsBuyIap(0));
+        const Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(late.offer);
+        EXPECT_EQ(counter ? counter->buyNum : 0, late.counted);
+        EXPECT_EQ(Player::player->data->IsBuyChest, late.thanksgivingTask);
+    }
 }
 
 TEST_F(ShopPurchases, MasterOffersAreSharedAndLookupsAreCopies) {

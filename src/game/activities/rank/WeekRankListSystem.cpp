@@ -238,8 +238,12 @@ void WeekRankListSystem::RequestPurchaseData(const std::string& iapID, const std
             if (DeliveredOrders::Contains(orderId)) return;
             GetGiftReward(pack);
             DeliveredOrders::Add(orderId);
-            if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(iapID))
-                DeliveredOrders::CountSpending(item->sku);
+            // Recorded as the pack bought while its card waited: its count, the spending and the dearest purchase,
+            // from which the week's next offer is chosen.
+            if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(iapID)) {
+                item->RecordBought();
+                Player::player->SetMaxPrice(item->usdPrice);
+            }
         });
     };
     ServerApi::Post(path() + "/purchase", {{"mode", Player::player->data->purchaseMode}},

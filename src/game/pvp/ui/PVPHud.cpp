@@ -104,6 +104,7 @@ void PVPSmallRankItem::SetData(const Ref<RoleScoreInfo>& record) {
     const Ref<IRole> role = record->role.Lock();
     SetText(nameText, GetName(role));
     move.Kill();
+    if (const Ref<CanvasGroup> group = entity->Get<CanvasGroup>()) group->alpha = 1;
     if (const Ref<Widget> self = entity.As<Widget>())
         self->SetAnchoredPosition(PVPHudRules::SmallRankPos(record->Rank()));
     const Ref<PVPBattleRoleInfo> stats = InfoOf(role);
@@ -123,12 +124,21 @@ void PVPSmallRankItem::SetTarget(bool target, bool isFriend) {
 
 void PVPSmallRankItem::OnScoreChanged(int, int after) { SetText(scoreText, std::to_string(after)); }
 
+// The rows of this list are narrow and see-through, so two that glided past each other would be read as one: a row
+// that changes place fades out where it was and in where it goes.
 void PVPSmallRankItem::OnRankChanged(int before, int after) {
+    constexpr float kFadeSeconds = 0.2f;
     if (before == after) return;
     SetText(rankText, std::to_string(after + 1));
     move.Kill();
-    if (const Ref<Widget> self = entity.As<Widget>())
-        move = self->TweenAnchoredPosition(PVPHudRules::SmallRankPos(after), 0.8f);
+    const Ref<Widget> self = entity.As<Widget>();
+    if (!self) return;
+    const Ref<CanvasGroup> group = self->Get<CanvasGroup>();
+    if (!group) return self->SetAnchoredPosition(PVPHudRules::SmallRankPos(after));
+    move = TweenSequence(this)
+               .Append(Tween::Field(group, group->alpha, 0, kFadeSeconds))
+               .AppendCallback({this, [self, after] { self->SetAnchoredPosition(PVPHudRules::SmallRankPos(after)); }})
+               .Append(Tween::Field(group, group->alpha, 1, kFadeSeconds));
 }
 
 void PVPSmallRankItem::Listen(const Ref<RoleScoreInfo>& record) {

@@ -154,11 +154,10 @@ void FirstBuyPopWin::Buy() {
     if (selectright) Player::player->SetlastBuyGiftID(item->ID);
     pending = Order{item, selectright, mode, iapData->usd_price, iapData->sku()};
     // The store tells only the product, so the choice goes with the order before it is paid.
-    PendingPurchases::Record(
-        iapData->sku(),
-        {.offer = item->ID, .factor = item->SpecialDisCount, .vip = selectright ? mode : VipMode::NoSelect});
-    StoreCheckout::Buy("Shop", ToText(iapData->usd_price), iapData->sku(), iapData->prodName, iapData->usd_price,
-                       {this, &FirstBuyPopWin::OnPaid}, {this, &FirstBuyPopWin::OnFailed});
+    StoreCheckout::Buy(
+        {.offer = item->ID, .factor = item->SpecialDisCount, .vip = selectright ? mode : VipMode::NoSelect}, "Shop",
+        ToText(iapData->usd_price), iapData->sku(), iapData->prodName, iapData->usd_price,
+        {this, &FirstBuyPopWin::OnPaid}, {this, &FirstBuyPopWin::OnFailed});
     CloseSelf();
 }
 

@@ -75,14 +75,14 @@ void GoldPigTipAnim::PlayFullAnim() {
     LightImage->color = LightImage->color.WithAlpha(0);
     LightImage->entity->SetActive(false);
     ParticalBroken->SetActive(true);
-    TweenSequence sequence = TweenSequence(this)
-                                 .AppendInterval(kPause)
-                                 .Append(GoldPigImage->TweenColor(Color::kRed, kGrow).SetEase(animationCurve))
-                                 .Join(GoldPigImage->entity->TweenScale(kShrink, kGrow).SetEase(animationCurve))
-                                 .Join(ValueContent->TweenScale(kShrink, kGrow).SetEase(animationCurve));
-    for (const Ref<Graphic>& graphic : ValueContent->GetAllInChildren<Graphic>())
-        sequence = sequence.Join(graphic->TweenColor(Color::kRed, kGrow).SetEase(animationCurve));
-    sequence.AppendCallback({this, [this] { ParticalBroken->SetActive(false); }}).SetUnscaled();
+    // The full pot shows itself in its picture, which reddens and shrinks; the sum stays as large and as clear as
+    // before, since a small red figure on the card could not be read.
+    TweenSequence(this)
+        .AppendInterval(kPause)
+        .Append(GoldPigImage->TweenColor(Color::kRed, kGrow).SetEase(animationCurve))
+        .Join(GoldPigImage->entity->TweenScale(kShrink, kGrow).SetEase(animationCurve))
+        .AppendCallback({this, [this] { ParticalBroken->SetActive(false); }})
+        .SetUnscaled();
 }
 
 // SavingPotTip
@@ -111,7 +111,8 @@ void SavingPotTip::RefreshTip() {
     pot.OnRefreshState += {this, &SavingPotTip::RefreshTip};
     // A pot that the campaign has not opened yet is not shown at all.
     entity->SetActive(pot.IsUnlock);
-    PiggOj->SetActive(pot.currentValue > 0);
+    // An empty pot still shows its picture over its "0", so that the card says what it is.
+    PiggOj->SetActive(true);
     ListenToClock();
     CurrentValueText->SetText(Util::SpiteDot(pot.currentValue));
 

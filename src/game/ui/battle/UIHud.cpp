@@ -177,6 +177,8 @@ void UIHud::Refresh(const Args& args) {
         }
         isResetGame = false;
     }
+    // Only a campaign battle pauses: a match's clock runs on whatever the player does, so it offers no pause.
+    pause->entity->SetActive(static_cast<bool>(BattleCtrl<BattleUIController>()));
     ShowTitle();
     RefreshStarTaskInfo();
     RefreshProgress();
@@ -197,7 +199,7 @@ void UIHud::Refresh(const Args& args) {
         SetGrenadeBtn(false, false);
         InitSkillBtn();
     }
-    isReload = comDraw = false;
+    isReload = comDraw = drawWaits = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
     if (IsBoxingMission()) AudioController::Instance().Play(AudioName::amb_boxing_crowd, AudioType::AI, true);

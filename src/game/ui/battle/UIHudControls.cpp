@@ -67,19 +67,46 @@ void UIHud::BindControls() {
 void UIHud::OnFirePointDown() {
     // In the defence's knife mode the fire button slashes.
     if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer()) return knife->PlayerAttack();
-    if (isReload || !HeldWeapon()) return;
+    drawBegunAt = 0;
+    drawWaits = isReload || !HeldWeapon();
+    if (drawWaits) return;
     HeldWeapon()->FireDown();
+    OfferCancel();
+    drawWaits = HeldBow() && !BowIsDrawing();
+}
+
+void UIHud::OfferCancel() {
     if (!HeldBow() || std::ranges::any_of(kDrawBlockers, [](BuffID id) { return Role::Current()->ContainBuff(id); }))
         return;
     SwitchReloadAndCancelFire(false);
     comDraw = true;
 }
 
+bool UIHud::BowIsDrawing() {
+    const Ref<Role> role = Role::Current();
+    return role->ContainBuff(BuffID::Draw) || role->ContainBuff(BuffID::DrawPrepar);
+}
+
 void UIHud::OnFirePointing(float heldSeconds) {
-    if (!isReload && HeldWeapon()) HeldWeapon()->FireContinue(heldSeconds);
+    if (isReload || !HeldWeapon()) return;
+    // A press that found the bow not yet ready draws the moment it is, as long as the button is held; the draw's
+    // time counts from then.
+    if (drawWaits) {
+        if (!HeldBow()) {
+            drawWaits = false;
+        } else {
+            HeldWeapon()->FireDown();
+            if (!BowIsDrawing()) return;
+            OfferCancel();
+            drawWaits = false;
+            drawBegunAt = heldSeconds;
+        }
+    }
+    HeldWeapon()->FireContinue(heldSeconds - drawBegunAt);
 }
 
 void UIHud::OnFirePointUp() {
+    drawWaits = false;
     if (isReload || !HeldWeapon()) return;
     HeldWeapon()->FireUp();
     comDraw = false;

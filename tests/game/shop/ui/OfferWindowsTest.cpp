@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "apps/drive/Sight.h"
+#include "game/core/time/TimeUtil.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/weapons/RecommandWeaponController.h"
@@ -10,6 +13,7 @@
 #include "game/shop/ui/RecommendWeaponWindows.h"
 #include "game/shop/ui/SavingPotWindows.h"
 #include "standin/sdk/Prompt.h"
+#include "standin/sdk/SdkService.h"
 #include "support/Game.h"
 
 namespace game {
@@ -64,6 +68,42 @@ TEST_F(OfferWindows, BuyingVipPlusExtendsItAndTellsSo) {
     EXPECT_TRUE(Player::player->CheckHavePVPPremium());
     EXPECT_TRUE(Windows().IsOpen(WinName::VIPPlusComfirm));
 }
+
+struct VipPlusPeriod {
+    /// Empty for the period chosen when the panel opens.
+    std::string button;
+    std::string price;
+    double days;
+};
+
+class VipPlusPeriods : public OfferWindows, public testing::WithParamInterface<VipPlusPeriod> {};
+
+// Each period shows its own price, sells its own product (whose subscription the store runs for its length) and
+// grants its own time.
+TEST_P(VipPlusPeriods, ShowSellAndGrantTheirOwn) {
+    const VipPlusPeriod& period = GetParam();
+    standin::Prompt::Script(Topic::Purchase, Outcome::Succeed);
+    AtTheHub();
+    Open(WinName::PVPIntroducePremiumPopUI);
+    Tap("PVPIntroducePremiumPopUI/nextbtn");
+    support::RunSeconds(1);
+    if (!period.button.empty()) Tap("PVPIntroducePremiumPopUI/Detail/" + period.button);
+    EXPECT_THAT(drive::TextOf("PVPIntroducePremiumPopUI/Detail/priceText"), testing::HasSubstr(period.price));
+    Shot("vip-plus-" + period.price);
+    const DateTime bought = TimeUtil::GetServerTimeNow();
+    Tap("PVPIntroducePremiumPopUI/Detail/buy");
+    support::RunSeconds(3);
+    ASSERT_TRUE(Player::player->CheckHavePVPPremium());
+    EXPECT_NEAR((Player::player->data->PVPPremiumPlusEndTime - bought).TotalDays(), period.days, 1.5);
+    const Json ledger = standin::ReadServiceFile("store");
+    ASSERT_TRUE(ledger.IsObject());
+    const DateTime storeEnd = DateTime::FromUnixMilliseconds(ledger["vipPlusEnd"].AsInt64());
+    EXPECT_NEAR((storeEnd - DateTime::UtcNow()).TotalDays(), period.days, 1.5) << "the store sold another product";
+}
+
+INSTANTIATE_TEST_SUITE_P(OfferWindows, VipPlusPeriods,
+                         testing::Values(VipPlusPeriod{"", "2.99", 7}, VipPlusPeriod{"monthBtn", "7.99", 30},
+                                         VipPlusPeriod{"yearBtn", "49.99", 365}));
 
 TEST_F(OfferWindows, AWeaponGiftPackCanBeBoughtOnce) {
     standin::Prompt::Script(Topic::Purchase, Outcome::Succeed);

@@ -1,4 +1,5 @@
 #include "apps/drive/Sight.h"
+#include "engine/input/Input.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/battle/layout/AIItem.h"
 #include "game/battle/layout/LevelInfo.h"
@@ -6,9 +7,15 @@
 #include "game/battle/objectives/Objectives.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/Clock.h"
 #include "game/data/enums/WeaponEnums.h"
+#include "game/data/profile/Player.h"
 #include "game/player/Role.h"
+#include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
+#include "game/skills/PlayerSkill.h"
+#include "game/skills/eagle/EagleEye.h"
 #include "game/ui/battle/HudHurt.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
@@ -69,6 +76,54 @@ TEST_F(Hud, ATimeLimitThatLosesTheMissionCountsDownUntilItIsLost) {
     EXPECT_EQ(drive::TextOf("TimerText"), "0s");
     support::RunFrames();
     Settle();
+}
+
+// A press that finds the bow still putting its next arrow on is kept for as long as it is held: the draw begins as
+// soon as the bow can draw, and its time counts from then, not from the press.
+TEST_F(Hud, AFireKeyHeldWhileTheBowIsNotReadyDrawsAsSoonAsItIs) {
+    Enter(100101);
+    StartFight();
+    ASSERT_TRUE(AwaitReady());
+    Shoot();
+    ASSERT_TRUE(support::RunUntil([&] { return role->ContainBuff(BuffID::EquipArrow); }, 3));
+    Input::PressKey(Key::Space);
+    support::RunFrames(2);
+    EXPECT_FALSE(role->ContainBuff(BuffID::Draw));
+    ASSERT_TRUE(support::RunUntil([&] { return !role->ContainBuff(BuffID::EquipArrow); }, 5));
+    support::RunFrames(2);
+    EXPECT_TRUE(role->ContainBuff(BuffID::Draw)) << "the held key draws once the arrow is on";
+    EXPECT_FALSE(role->ContainBuff(BuffID::DrawFull)) << "the draw counts from its own start";
+    support::RunSeconds(weapon->info->GetDrawFullTime() + 0.2f);
+    EXPECT_TRUE(role->ContainBuff(BuffID::DrawFull));
+    const int arrows = weapon->ArrowContainer->ownerArrow;
+    Input::ReleaseKey(Key::Space);
+    support::RunFrames(2);
+    EXPECT_EQ(weapon->ArrowContainer->ownerArrow, arrows - 1) << "and the release shoots";
+
+    // A press that the bow takes at once draws as it always did.
+    ASSERT_TRUE(AwaitReady());
+    Input::PressKey(Key::Space);
+    support::RunFrames(2);
+    EXPECT_TRUE(role->ContainBuff(BuffID::Draw));
+    Input::ReleaseKey(Key::Space);
+    support::RunFrames(2);
+}
+
+// The campaign pauses from the HUD's button or Esc. The eagle eye's cool-down is a clock of the profile that counts
+// real time, as it does while the game is closed, so it runs on behind the pause window.
+TEST_F(Hud, TheEagleEyesCooldownRunsOnBehindThePauseWindow) {
+    Enter(100101);
+    StartFight();
+    EXPECT_TRUE(drive::IsVisible("HudUI/pause"));
+    driver->PressKey(Key::E);
+    support::RunSeconds(4);
+    const Ref<EagleEye> eye = Player::player->skill->GetSkill(SkillName::EagleEye).As<EagleEye>();
+    ASSERT_FALSE(eye->clock->IsTimeOut());
+    driver->PressKey(Key::Escape);
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::GamePauseUI); }, 2));
+    const double left = eye->clock->GetCDTime();
+    support::RunSeconds(10);
+    EXPECT_NEAR(eye->clock->GetCDTime(), left - 10, 0.5);
 }
 
 // Of the HUD's three marks, the hidden weapon and the hand crossbow take their own, every other kind the bow's.

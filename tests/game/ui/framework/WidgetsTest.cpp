@@ -53,9 +53,9 @@ TEST_F(FrameworkWidgets, AHeldButtonCountsItsTimeAndSwallowsTheClicksOfItsRival)
 
 TEST_F(FrameworkWidgets, ALabelFollowsTheLanguage) {
     const Ref<Entity> label = Build("{extends: Kit/Body, $key: Weapon011, LocalizedLabel: {isUpper: true}}");
-    EXPECT_EQ(label->Get<Label>()->GetText(), "CANCEL");
+    EXPECT_EQ(label->Get<Label>()->GetText(), "CLOSE");
     LanguageController::Instance().ChangeLanguage(LanguageEnum::Russian);
-    EXPECT_EQ(label->Get<Label>()->GetText(), "ОТМЕНА");
+    EXPECT_EQ(label->Get<Label>()->GetText(), "ЗАКРЫТЬ");
     label->Get<LocalizedLabel>()->SetKey("Weapon011 ");
     EXPECT_EQ(label->Get<Label>()->GetText(), "文本丢失了");
 }

@@ -57,8 +57,7 @@ public:
                                         .falconMarksFirstAttacker = false,
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false,
-                                        .showsSkillButtons = true,
-                                        .usesDuelCrosshair = true};
+                                        .showsSkillButtons = true};
     const BattleRules& Rules() const override { return kRules; }
 
 private:

@@ -3,10 +3,8 @@
 #include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/battle/IBattle.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/events/Events.h"
-#include "game/player/PlayerBattle.h"
 #include "game/player/Role.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
@@ -26,7 +24,6 @@ constexpr float kPulseSeconds = 0.3f;
 constexpr float kShakeRange = 30;
 constexpr float kShakeSpeed = 5;
 constexpr float kDotSize = 10;
-constexpr float kPVPDotSize = 5;
 constexpr Vec3 kFolded{0, 1, 1};
 
 }  // namespace
@@ -77,10 +74,10 @@ void CompositeCrosshair::OnCreate() {
                                           }});
 }
 
+// Every kind of battle shows the arms round the dot: a bare dot of a few pixels is lost against a busy arena.
 void CompositeCrosshair::SwitchBattleType() {
-    const bool isPVP = PlayerBattle::Running().Rules().usesDuelCrosshair;
-    for (const std::string_view arm : {"down", "right", "left", "top"}) Content->Find(arm)->SetActive(!isPVP);
-    Content->Find("dian").As<Widget>()->SetSize(Vec2(isPVP ? kPVPDotSize : kDotSize));
+    for (const std::string_view arm : {"down", "right", "left", "top"}) Content->Find(arm)->SetActive(true);
+    Content->Find("dian").As<Widget>()->SetSize(Vec2(kDotSize));
 }
 
 void CompositeCrosshair::Restart() {
