@@ -14,11 +14,20 @@
 #include <unistd.h>
 
 #include "engine/io/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "game/activities/rank/WeekRankListSystem.h"
+#include "game/app/LoginState.h"
+#include "game/app/signin/SignInNodes.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
+#include "game/data/tables/PlayerData.h"
+#include "game/shop/GiftActivityItem.h"
+#include "game/shop/PurchaseSystem.h"
+#include "game/shop/ui/WeeklyPackCards.h"
+#include "game/ui/framework/UICommpont.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
 #include "standin/server/GameServer.h"
@@ -290,6 +299,40 @@ inline void AwaitTheStore() {
     support::RunFrames(3);
     ASSERT_TRUE(RunUntilAnswered([] { return Undelivered() == 0; }));
     support::RunFrames(5);
+}
+
+/// A player whom the stand-in server knows.
+inline void SignInToTheServer() {
+    standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
+    bool signedIn = false;
+    Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
+    ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+}
+
+/// The first of the week's packs that the server offers.
+inline constexpr char kWeekPack[] = "22000001";
+
+/// Signs in and opens the week's rank list, whose server offers the week's packs.
+inline void OfferTheWeekPack() {
+    SignInToTheServer();
+    Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
+    bool isDone = false;
+    WeekRankListSystem::Instance().RequestUserInfo([&] { isDone = true; });
+    ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
+    ASSERT_TRUE(WeekRankListSystem::Instance().GetGiftActivityItem(kWeekPack));
+}
+
+/// Buys the week's pack on its card, as the shop shows it, with the store paying.
+inline void BuyTheWeekPack() {
+    const Ref<GiftActivityGoodsItem> card =
+        Instantiate(Assets::Load<Entity>("Shop/WeekPackCard"), UICommpont::Instance()->UICanvas->entity)
+            ->Get<GiftActivityGoodsItem>();
+    support::RunFrames(1);
+    card->Refresh(PurchaseSystem::Instance().GetPurchaseItemsByiapid(kWeekPack), {});
+    PaysInTheStore();
+    card->buyButton->Click();
+    support::RunFrames(60);
 }
 
 }  // namespace game::eventkill

@@ -501,15 +501,6 @@ TEST_F(EventUnderKill, ARankRewardClaimedFromTheServer) {
     });
 }
 
-/// A player whom the stand-in server knows.
-void SignIn() {
-    standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
-    bool signedIn = false;
-    Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
-    ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
-    ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
-}
-
 std::string SeasonAndPurse() {
     const Ref<PlayerSeasonData> season = Table<PlayerSeasonData>().Where();
     return fmt::format("{} pvp gold {} season {}", Purse(), Player::player->pvpGold->OwnCount(),
@@ -547,7 +538,7 @@ TEST_F(EventUnderKill, AWeeklyChestOpenedByTheTasksScore) {
     CheckEveryCommit({
         .prepare =
             [] {
-                SignIn();
+                SignInToTheServer();
                 Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
                 WeekRankListSystem& week = WeekRankListSystem::Instance();
                 bool isDone = false;
@@ -868,33 +859,12 @@ TEST_F(EventUnderKill, AGiftPackBoughtInTheShop) {
     });
 }
 
-/// The first of the week's packs that the server offers.
-constexpr char kWeekPack[] = "22000001";
-
 TEST_F(EventUnderKill, AWeekPackBoughtInTheShop) {
     CheckEveryCommit({
         .earlier = PastTheFirstMissions,
-        .prepare =
-            [] {
-                SignIn();
-                Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
-                bool isDone = false;
-                WeekRankListSystem::Instance().RequestUserInfo([&] { isDone = true; });
-                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
-                ASSERT_TRUE(WeekRankListSystem::Instance().GetGiftActivityItem(kWeekPack));
-            },
-        .make =
-            [] {
-                // The week's card pays the pack's rewards and marks it bought for the week.
-                const Ref<GiftActivityGoodsItem> card =
-                    Instantiate(Assets::Load<Entity>("Shop/WeekPackCard"), UICommpont::Instance()->UICanvas->entity)
-                        ->Get<GiftActivityGoodsItem>();
-                support::RunFrames(1);
-                card->Refresh(PurchaseSystem::Instance().GetPurchaseItemsByiapid(kWeekPack), {});
-                standin::Prompt::Script(standin::Topic::Purchase, standin::Outcome::Succeed);
-                card->buyButton->Click();
-                support::RunFrames(60);
-            },
+        .prepare = OfferTheWeekPack,
+        // The week's card pays the pack's rewards and marks it bought for the week.
+        .make = BuyTheWeekPack,
         .read =
             [] {
                 return fmt::format("{} bought {} orders {} spent {}", Purse(),
@@ -1732,7 +1702,7 @@ TEST_F(EventUnderKill, ADefenceSeasonsGift) {
     CheckEveryCommit({
         .prepare =
             [this] {
-                SignIn();
+                SignInToTheServer();
                 GVEServer& server = GVEServer::Instance();
                 server.InitServer();
                 ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));

@@ -27,8 +27,6 @@ using namespace eventkill;
 /// A currency pack whose first-purchase offer takes the weekly VIP subscription, the product that the premium window
 /// sells for its first period.
 constexpr int kPackWithWeeklyVip = 100001;
-constexpr char kWeekPack[] = "22000001";
-
 std::string Bought() {
     const Player& player = *Player::player;
     return fmt::format("{} vip {} orders {} spent {}", Purse(), player.IsVip(), player.data->OrderTotal,
@@ -79,39 +77,13 @@ TEST_F(EventUnderKill, PremiumBoughtAfterAFirstPurchaseOfferWasLeft) {
     });
 }
 
-void SignIn() {
-    standin::Prompt::Script(standin::Topic::SignIn, standin::Outcome::Succeed);
-    bool signedIn = false;
-    Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
-    ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
-    ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
-}
-
 // The week's pack, delivered late through the server, is counted as bought and raises the dearest purchase, from
 // which the next week's offer is chosen.
 TEST_F(EventUnderKill, AWeekPackAndWhatItsPurchaseRecords) {
     CheckEveryCommit({
         .earlier = PastTheFirstMissions,
-        .prepare =
-            [] {
-                SignIn();
-                Player::player->Write(&PlayerData::UnlockPVPWeekRankList, true);
-                bool isDone = false;
-                WeekRankListSystem::Instance().RequestUserInfo([&] { isDone = true; });
-                ASSERT_TRUE(RunUntilAnswered([&] { return isDone; }));
-                ASSERT_TRUE(WeekRankListSystem::Instance().GetGiftActivityItem(kWeekPack));
-            },
-        .make =
-            [] {
-                const Ref<GiftActivityGoodsItem> card =
-                    Instantiate(Assets::Load<Entity>("Shop/WeekPackCard"), UICommpont::Instance()->UICanvas->entity)
-                        ->Get<GiftActivityGoodsItem>();
-                support::RunFrames(1);
-                card->Refresh(PurchaseSystem::Instance().GetPurchaseItemsByiapid(kWeekPack), {});
-                PaysInTheStore();
-                card->buyButton->Click();
-                support::RunFrames(60);
-            },
+        .prepare = OfferTheWeekPack,
+        .make = BuyTheWeekPack,
         .read =
             [] {
                 return fmt::format("{} pack {}", BoughtAndRecorded(),
