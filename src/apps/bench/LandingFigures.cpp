@@ -8,11 +8,11 @@
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleAICtrl.h"
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/campaign/ChapterController.h"
 #include "game/data/tables/StartingIds.h"
 #include "game/player/Role.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/skills/rogue/RougelSkillManager.h"
 

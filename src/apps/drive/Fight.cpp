@@ -36,6 +36,7 @@
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
+#include "game/battle/kinds/pvp/combat/CombatModifiers.h"
 #include "game/battle/steps/PlayerMove.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/AIModelID.h"
@@ -48,7 +49,6 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
-#include "game/pvp/combat/CombatModifiers.h"
 
 namespace drive {
 

@@ -4,13 +4,13 @@
 // `Defence` stage, which rolls nothing, and its `Health` stage deals that figure, rolling the critical hit as it lands.
 
 #include "game/ai/actor/AIInfo.h"
-#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/battle/kinds/pvp/fighters/PVPAttacker.h"
+#include "game/battle/kinds/pvp/fighters/PVPPlayerRoleFunc.h"
 #include "game/data/enums/AIModelID.h"
 #include "game/gve/DefenceField.h"
-#include "game/player/PVPPlayerRoleFunc.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/pvp/PVPAIMatch.h"
 #include "game/pvp/PVPMatchSystem.h"

@@ -1,6 +1,7 @@
 // The player's weapon in a defence: it reads its figures from the player's defence values, so that the worn magicka
 // change its shots there and nowhere else, and a defender's chance to skip a reload empties and refills it at once.
 
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
@@ -9,7 +10,6 @@
 #include "game/player/animation/AnimPlay.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"

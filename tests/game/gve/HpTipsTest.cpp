@@ -1,6 +1,6 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/gve/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/gve/ui/HpTips.h"

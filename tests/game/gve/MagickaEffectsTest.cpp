@@ -2,6 +2,8 @@
 // shots and the crystal's health.
 
 #include "game/battle/hit/HitRecords.h"
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/WeaponEnums.h"
@@ -12,8 +14,6 @@
 #include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/player/stats/PropertyQueries.h"
 #include "game/progression/weapons/WeaponInfo.h"
 

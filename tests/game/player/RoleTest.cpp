@@ -1,4 +1,5 @@
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/profile/Player.h"
@@ -6,7 +7,6 @@
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/skills/talents/PlayerTalent.h"
 #include "support/Archer.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PVPOpponentTables.h"
 #include "game/data/tables/RoleTables.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/equipment/EquipmentSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"

@@ -6,9 +6,9 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
-#include "game/gve/GVEAIBase.h"
 #include "game/gve/GVETarget.h"
 
 namespace game {

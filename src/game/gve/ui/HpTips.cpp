@@ -4,7 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
-#include "game/gve/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/ui/HPSliderController.h"
 #include "game/player/elements/SpecialStateElement.h"

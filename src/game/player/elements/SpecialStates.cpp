@@ -3,11 +3,11 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/app/GameHooks.h"
 #include "game/battle/hit/HitRecords.h"
+#include "game/battle/kinds/pvp/skills/PVPSkills.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/CombatEnums.h"
 #include "game/data/tables/Constant.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/pvp/skills/PVPSkills.h"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/ai/actor/view/HitParts.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
 #include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Entities.h"
@@ -19,7 +20,6 @@
 #include "game/player/arrows/KillShot.h"
 #include "game/player/arrows/LastArrow.h"
 #include "game/player/buffs/Buff.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/player/weapons/WeaponConfig.h"
 #include "game/progression/weapons/WeaponInfo.h"
 

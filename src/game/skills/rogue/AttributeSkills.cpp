@@ -1,7 +1,7 @@
 #include "game/skills/rogue/AttributeSkills.h"
 
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/core/GameDebug.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/skills/SkillBehavior.h"
 #include "game/skills/SkillManager.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/player/stats/PVPBattleRoleInfo.h"
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/skills/affix/core/AffixBasics.h"
 #include "game/skills/rogue/ArrowSkills.h"
 #include "game/skills/rogue/AttributeSkills.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "game/ai/actor/AIBase.h"
-#include "game/ai/actor/kinds/PVPAttacker.h"
 #include "game/ai/actor/view/RoleAITransform.h"
+#include "game/battle/kinds/pvp/fighters/PVPAttacker.h"
 #include "game/core/util/Entities.h"
 #include "game/pvp/PVPMatchSystem.h"
 #include "game/resources/ResMgr.h"

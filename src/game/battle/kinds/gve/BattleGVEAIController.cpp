@@ -5,10 +5,10 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/DefenceScreens.h"
 #include "game/battle/kinds/gve/GVEMatchSystem.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEAIDefender.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
-#include "game/gve/GVEAIBase.h"
-#include "game/gve/GVEAIDefender.h"
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 

@@ -6,10 +6,10 @@
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/devtools/GVETest.h"
-#include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEDoorView.h"
 #include "game/gve/GVELevelInfo.h"
 

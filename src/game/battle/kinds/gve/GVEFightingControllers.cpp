@@ -4,13 +4,13 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/app/GameHooks.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/tables/Constant.h"
-#include "game/gve/GVEAIBase.h"
 #include "game/gve/GVELevelInfo.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 
 namespace game {
 

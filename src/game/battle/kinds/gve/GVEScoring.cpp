@@ -5,6 +5,8 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/DefenceScreens.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
 #include "game/core/GameDebug.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/TimeUtil.h"
@@ -15,12 +17,10 @@
 #include "game/data/tables/GVETables.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/fx/audio/AudioController.h"
-#include "game/gve/GVEAIBase.h"
 #include "game/gve/GVEController.h"
 #include "game/gve/activity/GVEActivitySystem.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
 #include "game/progression/PlayerLevels.h"
 
 namespace game {

@@ -11,6 +11,8 @@
 #include "game/battle/hit/IArrow.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
+#include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
+#include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/WeaponEnums.h"
@@ -22,8 +24,6 @@
 #include "game/gve/magicka/effects/MagickaBase.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
-#include "game/player/stats/GVEDefenderBattleRoleInfo.h"
-#include "game/player/stats/PVPBattleRoleInfo.h"
 #include "game/progression/weapons/WeaponInfo.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/view/AITransform.h"
-#include "game/gve/GVEAIBase.h"
+#include "game/battle/kinds/gve/fighters/GVEAIBase.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 
 namespace game {

@@ -1,0 +1,316 @@
+#pragma once
+
+#include "game/battle/kinds/pvp/skills/PVPSkillElementBase.h"
+
+namespace game {
+
+class PVPAttacker;
+
+class ISpecialState;
+class WeaponInfo;
+enum class BuffID : int;
+enum class SpecialStateID : int;
+
+/// What the player's use of a skill shares: it holds the `PVPSkill` buff from the press until its effect, puts the
+/// weapon away meanwhile, and takes effect only while the battle goes on.
+class PlayerCastSkill : public PVPSkillElementBase {
+public:
+    void PlayerUseSkill() override;
+    void Dispose() override;
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+
+protected:
+    /// Seconds from the press to the effect.
+    virtual float CastSeconds() const = 0;
+    /// Whether a dead owner still gets the effect.
+    virtual bool UsesWhenDead() const { return false; }
+    /// The effect of the player's cast; `Use` unless the skill does more.
+    virtual void FinishCast() { Use(); }
+    /// Shows or hides what the player holds while casting, in place of the weapon.
+    virtual void ShowProp(bool shown) {}
+    /// Ends a cast that its owner's death cut short.
+    void AbortCast();
+
+    RoutineHandle cast;
+
+private:
+    static Routine Cast(Ref<PlayerCastSkill> self);
+};
+
+/// Heals a share of the owner's hit points.
+class PVPAddHPElement : public PlayerCastSkill {
+public:
+    float percent = 0.2f;
+
+    std::string NPCSkillName() const override { return "bandage"; }
+    void Use() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 0.8f; }
+    bool UsesWhenDead() const override { return true; }
+};
+
+/// Blocks every hit for a time; the player's block spends its charge only when it ends.
+class PVPBlockElement : public PlayerCastSkill {
+public:
+    float percent = 0;
+    /// The block knife is out.
+    bool isNotExit = false;
+
+    std::string NPCSkillName() const override { return "Dao_GD1"; }
+    /// The seconds of the block, the seals' included.
+    float Percent() const;
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    void OnNPCUseEnd(const Ref<AIBase>& attacker) override;
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+    void OnRoleRebirth(const Ref<IRole>& role) override;
+    void Dispose() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 0.6f; }
+    void FinishCast() override;
+
+private:
+    void OnRemoveState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void ExitBlock();
+};
+
+/// Stamps every enemy with a bomb, and sets off the stamps already on them.
+class PVPBombElement : public PlayerCastSkill {
+public:
+    float percent = 0;
+    List<Ref<IRole>> allRoles;
+    /// The damage that the player's last detonation dealt.
+    float bombHP = 0;
+
+    std::string NPCSkillName() const override { return "BP_YB"; }
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    /// Sets off the owner's stamps and stamps every enemy anew.
+    void HurtInfo();
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2; }
+    bool UsesWhenDead() const override { return true; }
+    void FinishCast() override;
+
+private:
+    void RoleHurt(const Ref<IRole>& role);
+};
+
+/// A cast that primes the owner's next arrows with a state, and shows a buff while they last: until `count` arrows
+/// have flown, or the owner is born again.
+class PrimedArrowsSkill : public PlayerCastSkill {
+public:
+    /// The arrows that the effect lasts.
+    int count = 0;
+
+    void OnRoleRebirth(const Ref<IRole>& role) override;
+    void Dispose() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    /// The state that the arrows carry, and the buff shown while they do.
+    virtual SpecialStateID Primed() const = 0;
+    virtual BuffID Shown() const = 0;
+    /// Primes the next `arrows` arrows with the state at `value`.
+    void Prime(int arrows, float value);
+
+private:
+    void OnArrowFired(const Ref<IArrow>& arrow);
+    void End();
+};
+
+/// Primes the next few arrows for a critical head hit.
+class PVPCriticalElement : public PrimedArrowsSkill {
+public:
+    float percent = 0;
+
+    std::string NPCSkillName() const override { return "fumo"; }
+    void Use() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2; }
+    SpecialStateID Primed() const override;
+    BuffID Shown() const override;
+};
+
+/// Marks every enemy by the owner's eagle.
+class PVPEagleSkillElement : public PlayerCastSkill {
+public:
+    std::string NPCSkillName() const override { return "laoying"; }
+    void Use() override;
+
+protected:
+    float CastSeconds() const override { return 4.4f; }
+};
+
+/// Makes the next arrow pierce its victim's defence.
+class PVPIgnoreDefenseElement : public PrimedArrowsSkill {
+public:
+    int percent = 1;
+
+    std::string NPCSkillName() const override { return "modaoshi"; }
+    void Use() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2; }
+    SpecialStateID Primed() const override;
+    BuffID Shown() const override;
+};
+
+/// Turns away the next hits, until as many have struck.
+class PVPIgnoreHurtElement : public PlayerCastSkill {
+public:
+    int ignoreCount = 1;
+    int ignoreMaxCount = 100;
+
+    std::string NPCSkillName() const override { return "zhentong"; }
+    void Use() override;
+    void Dispose() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 1.5f; }
+    bool UsesWhenDead() const override { return true; }
+
+private:
+    void OnPreRoleHurt(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                       const Ref<IArrow>& arrow);
+};
+
+/// Throws a blade that cuts whoever it passes.
+class PVPKnifeChopElement : public PlayerCastSkill {
+public:
+    /// The blade's damage.
+    float percent = 0;
+
+    std::string NPCSkillName() const override { return "knifeChop"; }
+    /// Shows the blade in the bot's hand, and throws it a moment later unless the bot has fallen by then.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    void Dispose() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 1.35f; }
+    bool UsesWhenDead() const override { return true; }
+    void ShowProp(bool shown) override;
+    void FinishCast() override;
+
+private:
+    /// Throws the blade named by its path in the effect from the owner's view, starting at the hand; the effect.
+    Ref<Entity> Throw(const Ref<Entity>& hand, std::string_view blade) const;
+    void ThrowFromBot();
+
+    RoutineHandle throwing;
+};
+
+/// Deepens the owner's poisons for a time.
+class PVPPoisonElement : public PlayerCastSkill {
+public:
+    float percent = 0;
+    float times = 0;
+
+    std::string NPCSkillName() const override { return "judu"; }
+    void Use() override;
+    /// What the owner's poisons deal more, as a share, while deepened.
+    float GethurtPercent() const;
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2; }
+};
+
+/// Raises a shield of a share of the owner's hit points.
+class PVPShieldSkillElement : public PlayerCastSkill {
+public:
+    float percent = 0;
+
+    std::string NPCSkillName() const override { return "TB_HD"; }
+    void Use() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2.4f; }
+};
+
+/// Moves the owner elsewhere and hides it until it shoots.
+class PVPTeleportingElement : public PlayerCastSkill {
+public:
+    float percent = 0;
+
+    std::string NPCSkillName() const override { return "SG_YS"; }
+    /// The seconds of invisibility, the seals' included.
+    float Percent() const;
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    /// The player vanishes two seconds into the cast; its end makes him see-through and marks the enemies.
+    void PlayerUseSkill() override;
+    void OnRoleRebirth(const Ref<IRole>& role) override;
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+    void Dispose() override;
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+    float CastSeconds() const override { return 2.5f; }
+    void FinishCast() override;
+
+private:
+    /// Hides the owner and moves it.
+    void Vanish();
+    void VanishBot();
+    void OnAfterRoleHurt(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial, const Ref<IArrow>&);
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnReload();
+
+    RoutineHandle vanishing;
+};
+
+/// A volley of hand-crossbow bolts at every marked enemy, each dealing less than an arrow.
+class PVPUseHandCrossbowElement : public PVPSkillElementBase {
+public:
+    bool onUse = false;
+    int bulletCount = 0;
+    int maxArrowCount = 0;
+    float damagePercent = 0;
+    Ref<WeaponInfo> equipWeaponInfo;
+    Ref<WeaponInfo> hcWeaponInfo;
+
+    std::string NPCSkillName() const override { return ""; }
+    void Use() override;
+    void PlayerUseSkill() override;
+    /// An opponent takes up the crossbows and fights with them until its bolts are spent.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    /// A bolt of an opponent's volley.
+    void OnAISNShot(const Ref<PVPAttacker>& attacker);
+    void OnRoleRebirth(const Ref<IRole>& role) override;
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+    void Dispose() override;
+    /// Ends the volley: the player's on its last bolt.
+    void CancelUse();
+    void OnPlayerShot();
+
+protected:
+    void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
+
+private:
+    void PlayerCancelSkillImmediately();
+    void AICancelSkillImmediately();
+    static Routine PlayerUse(Ref<PVPUseHandCrossbowElement> self);
+    static Routine PlayerCancel(Ref<PVPUseHandCrossbowElement> self);
+    static Routine NPCUse(Ref<PVPUseHandCrossbowElement> self);
+    static Routine NPCCancel(Ref<PVPUseHandCrossbowElement> self);
+
+    RoutineHandle running;
+};
+
+}  // namespace game
