@@ -5,6 +5,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace {
@@ -24,6 +25,9 @@ class Sandbox : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         engine::FrameLoop::Shutdown();
+        // The folders that a test chose were in its own data folder, which goes.
+        engine::Paths::SetData("");
+        engine::Paths::SetInstall("");
         for (const std::string& report : engine::Errors::Take()) ADD_FAILURE() << "unexpected error: " << report;
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

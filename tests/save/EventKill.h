@@ -1,8 +1,9 @@
 #pragma once
 
-// The harness that cuts an event short right after each commit it makes, of the save or of the files that the
-// device's store keeps, and starts the game again on what is left.
+// The harness that cuts an event short right after each commit it makes, of the save, of the files that the device's
+// services keep, of the stand-in server's state or of the preferences, and starts the game again on what is left.
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/io/Preferences.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
 #include "game/data/profile/Currencies.h"
@@ -19,6 +21,7 @@
 #include "game/data/store/DataMgr.h"
 #include "standin/sdk/Prompt.h"
 #include "standin/sdk/SdkService.h"
+#include "standin/server/GameServer.h"
 #include "support/Battle.h"
 #include "support/Network.h"
 
@@ -123,7 +126,7 @@ protected:
         const int commits = std::stoi(whole.at("commits"));
         ASSERT_GT(commits, 0) << "the event commits nothing";
         ASSERT_NE(whole.at("before"), whole.at("after")) << "the event changes nothing that is read";
-        // Cut 0 is killed just before the event's first write to the save.
+        // Cut 0 is killed just before the event's first write to the save, if it has one.
         for (int first = 0; first <= commits; first += kAtOnce) {
             const int last = std::min(first + kAtOnce - 1, commits);
             std::vector<std::map<std::string, std::string>> cut(last - first + 1), opened(last - first + 1);
@@ -194,16 +197,24 @@ private:
                     if (event.owed && event.owed()) self.Tell("owed", "");
                     raise(SIGKILL);
                 };
-                int commits = 0;
+                // The stand-in server writes on a thread of its own.
+                std::atomic<int> commits = 0;
+                const auto committed = [&] {
+                    if (++commits == killAt) kill();
+                };
                 DataMgr::Instance().beforeWrite = [&] {
                     if (killAt == 0) kill();
                 };
-                DataMgr::Instance().afterCommit = [&](int) {
-                    if (++commits == killAt) kill();
-                };
+                DataMgr::Instance().afterCommit = [&](int) { committed(); };
+                standin::GameServer::afterWrite = committed;
+                engine::Preferences::afterWrite = committed;
                 event.make();
+                // An event that writes only beside the save is cut at its end.
+                if (killAt == 0) kill();
                 DataMgr::Instance().beforeWrite = nullptr;
                 DataMgr::Instance().afterCommit = nullptr;
+                standin::GameServer::afterWrite = nullptr;
+                engine::Preferences::afterWrite = nullptr;
                 self.Tell("after", event.read());
                 self.Tell("commits", std::to_string(commits));
             });

@@ -1,6 +1,7 @@
-// Each event that the player sees as one is cut short right after every commit that it makes, of the save or of the
-// files that the device's store keeps: the next start holds all of the event or none of it, pays nothing twice, pays
-// whatever the store has charged or the server has granted, and leaves no order of the store undelivered.
+// Each event that the player sees as one is cut short right after every commit that it makes, of the save, of the
+// files that the device's services keep, of the stand-in server's state or of the preferences: the next start holds all
+// of the event or none of it, pays nothing twice, pays whatever the store has charged or the server has granted, and
+// leaves no order of the store undelivered.
 
 #include <csignal>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "apps/drive/Sight.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/activities/newbie/NewbieTask.h"
 #include "game/activities/newbie/NewbieTaskController.h"
@@ -409,6 +411,14 @@ TEST_F(EventUnderKill, ARevivePaidInDiamonds) {
                 support::RunFrames(5);
             },
         .read = Purse,
+    });
+}
+
+TEST_F(EventUnderKill, AWriteOfThePreferencesAlone) {
+    // The preferences are a file of their own beside the save, and a kill may come right after they are written.
+    CheckEveryCommit({
+        .make = [] { Preferences::SetInt("KilledAfterThis", 1); },
+        .read = [] { return std::to_string(Preferences::GetInt("KilledAfterThis")); },
     });
 }
 

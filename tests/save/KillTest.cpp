@@ -146,7 +146,16 @@ struct Child {
         pid = fork();
         if (pid == 0) {
             close(ends[0]);
-            life(ends[1]);
+            // A child ends here whatever happens in it: it must never go on with the parent's later tests.
+            try {
+                life(ends[1]);
+            } catch (const std::exception& error) {
+                const std::string line = fmt::format("error {}\n", error.what());
+                if (write(ends[1], line.data(), line.size()) < 0) std::_Exit(3);
+                std::_Exit(6);
+            } catch (...) {
+                std::_Exit(6);
+            }
             std::_Exit(0);
         }
         close(ends[1]);

@@ -142,5 +142,22 @@ TEST_F(GameServerRoutes, ACodeRedeemedWithoutATokenIsAnsweredAndRecordedForNobod
     EXPECT_TRUE(State()["redeemed"][channelUser.id].Has("STEADYAIM"));
 }
 
+TEST_F(GameServerRoutes, AnEndedSeasonsStandingIsKeptThroughARepeatedEntry) {
+    for (const std::string mode : {"pvp", "gve"}) {
+        SCOPED_TRACE(mode);
+        const auto enter = [&](const std::string& season) {
+            return Ask("activity/" + mode + "/season", {{"cup", "0"}, {"season", season}}, channelUser.token);
+        };
+        ASSERT_EQ(Ask("activity/" + mode + "/finish", {{"cup", "1400"}}, channelUser.token)["code"].ToText(), "200");
+        const Json ended = enter("7")["data"]["pre"];
+        ASSERT_TRUE(ended["enter"].AsBool()) << ended.Dump();
+        // A stop before the award is confirmed, and the next start enters again with the reset standing.
+        EXPECT_EQ(enter("7")["data"]["pre"].Dump(), ended.Dump());
+        EXPECT_EQ(enter("-1")["data"]["pre"].Dump(), ended.Dump()) << "entering the running season again";
+        // The next season's end keeps its own standing.
+        EXPECT_NE(enter("8")["data"]["pre"].Dump(), ended.Dump());
+    }
+}
+
 }  // namespace
 }  // namespace standin

@@ -16,11 +16,14 @@ namespace {
 
 using namespace engine;
 
-/// The content that the next files are laid over.
+/// The content that the next files are laid over: what this test has added, over the shipped content.
 pack::Options& Beneath() {
-    static pack::Options options{
+    static const pack::Options shipped{
         .source = BOWSHOT_SOURCE_DIR "/content",
         .cache = std::filesystem::read_symlink("/proc/self/exe").replace_filename("content-cache")};
+    static pack::Options options = shipped;
+    // What an earlier test added went with its data folder.
+    if (!std::filesystem::exists(options.source)) options = shipped;
     return options;
 }
 

@@ -8,13 +8,10 @@
 #include "engine/ui/Image.h"
 #include "game/guide/GameGuide.h"
 #include "game/guide/GuideBattleNodes.h"
-#include "game/guide/GuideFeatureNodes.h"
 #include "game/guide/GuideNode.h"
 #include "game/guide/GuideSystem.h"
 #include "game/guide/GuideUIController.h"
 #include "game/ui/framework/UIBtnBase.h"
-#include "game/ui/framework/UIController.h"
-#include "game/ui/framework/UIViewBase.h"
 
 namespace drive {
 
@@ -67,11 +64,6 @@ bool ActOnce(Driver& driver, const std::function<void()>& look) {
     }
     if (const Ref<game::GuideNodeNewbieFire> lesson = step.As<game::GuideNodeNewbieFire>()) {
         return press(PointOn(lesson->uiNodeTrans.Lock()), kDrawSeconds);
-    }
-    if (const Ref<game::GuideNodeWaitWinClose> wait = step.As<game::GuideNodeWaitWinClose>()) {
-        // The window waited for is tapped through until it closes.
-        const Ref<game::UIViewBase> view = game::UIController::Instance().ViewOf<game::UIViewBase>(wait->config.ui);
-        return press(view && view->entity->IsActive() ? PointOn(view->entity.As<Widget>()) : std::nullopt, 0);
     }
     if (IsShown(overlay->blackListKillObj)) {
         return press(PointOn(overlay->blackBtn->GetWidget()), 0);

@@ -10,6 +10,7 @@
 #include "game/guide/GuideUIController.h"
 #include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/menu/SubpageUI.h"
 
 namespace host {
 
@@ -33,10 +34,22 @@ bool IsOnScreen(const Ref<game::UIModel>& window) {
     return !fade || fade->alpha > 0;
 }
 
+}  // namespace
+
+bool IsHubTakingClicks() {
+    const game::UIController& windows = game::UIController::Instance();
+    if (!windows.IsOpen(game::WinName::SubpageUI) || windows.isLoading || windows.isFreezed()) return false;
+    // Its opening ends with a moment in which its entries take no click.
+    const Ref<game::SubpageUI> hub = windows.ViewOf<game::SubpageUI>(game::WinName::SubpageUI);
+    return hub && !hub->IsHoldingClicks();
+}
+
+namespace {
+
 std::string DescribeFrame() {
     const game::UIController& windows = game::UIController::Instance();
     std::string words;
-    if (windows.IsOpen(game::WinName::SubpageUI) && !windows.isLoading && !windows.isFreezed()) words += " hub";
+    if (IsHubTakingClicks()) words += " hub";
     if (IsWelcomeComplete()) words += " welcome";
     List<game::WinName> named;
     for (const Ref<game::UIModel>& window : windows.winList()) {

@@ -160,7 +160,29 @@ void Input::ReportTilt(Vec3 rotationRate, Quat attitude) {
     });
 }
 
+namespace {
+
+/// What the devices reported ends with the run, so that a run that follows in the same process (a test's next one)
+/// starts with no finger on the screen and no key held.
+void ForgetWithTheRun() {
+    static bool isPending = false;
+    if (std::exchange(isPending, true)) return;
+    FrameLoop::AtShutdown([] {
+        isPending = false;
+        waiting.clear();
+        pointers.clear();
+        primaryId = kMousePointer;
+        wheel = Vec2(0);
+        keys.clear();
+        keystrokes.clear();
+        isTyping = false;
+    });
+}
+
+}  // namespace
+
 void Input::BeginFrame() {
+    ForgetWithTheRun();
     std::erase_if(pointers, [](const Pointer& pointer) { return !pointer.held && pointer.id != kMousePointer; });
     for (Pointer& pointer : pointers) pointer = {.id = pointer.id, .position = pointer.position, .held = pointer.held};
     for (auto& [key, state] : keys) state.changed = false;

@@ -58,8 +58,16 @@ bool IsFull(int result, int systemError) {
            (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT));
 }
 
+/// Deletes a file that a database made, and refuses to delete anything else that has taken its place.
+void RemoveOwn(const std::string& file) {
+    if (Files::Taken(file) && !Files::IsPlainFile(file)) {
+        throw Error(fmt::format("{} is not a file that the game made, so it is left as it is", file));
+    }
+    Files::Remove(file);
+}
+
 void RemoveLogs(const std::string& file) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) Files::Remove(file + suffix);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) RemoveOwn(file + suffix);
 }
 
 }  // namespace
@@ -227,7 +235,7 @@ std::string Database::Quote(std::string_view name) {
 }
 
 void Database::Remove(const std::string& file) {
-    Files::Remove(file);
+    RemoveOwn(file);
     RemoveLogs(file);
 }
 

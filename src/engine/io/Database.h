@@ -94,7 +94,8 @@ public:
     static RawKey NewKey(const std::string& passPhrase);
     /// A table or column name made safe for a statement's text.
     static std::string Quote(std::string_view name);
-    /// Deletes a closed database together with its log.
+    /// Deletes a closed database together with its log. Throws, deleting nothing more, at anything other than a plain
+    /// file in their places, such as a folder or a link.
     static void Remove(const std::string& file);
     /// Puts one closed database in the place of another.
     static void Replace(const std::string& from, const std::string& to);

@@ -98,6 +98,16 @@ bool FolderExists(const std::string& folder) {
     return fs::is_directory(folder, ignored);
 }
 
+bool Taken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
 int64_t Size(const std::string& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);

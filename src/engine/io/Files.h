@@ -28,6 +28,10 @@ struct WriteOptions {
 
 bool Exists(const std::string& file);
 bool FolderExists(const std::string& folder);
+/// Whether anything at all is at the path: a file, a folder, a link even when it leads nowhere.
+bool Taken(const std::string& path);
+/// Whether the path is a plain file itself, and not a link to one or anything else.
+bool IsPlainFile(const std::string& path);
 /// Zero when there is no such file.
 int64_t Size(const std::string& file);
 /// The bytes that may still be written on the disk that holds the folder; the most there can be when that cannot be

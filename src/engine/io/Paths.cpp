@@ -30,7 +30,7 @@ std::string Data() { return dataOverride.empty() ? (DataHome() / "bowshot").stri
 
 std::string Data(std::string_view relative) { return fmt::format("{}/{}", Data(), relative); }
 
-void SetData(const std::string& folder) { dataOverride = Normalized(folder); }
+void SetData(const std::string& folder) { dataOverride = folder.empty() ? "" : Normalized(folder); }
 
 std::string Install() {
     static const std::string besideExecutable = fs::read_symlink("/proc/self/exe").parent_path() / "content";
@@ -39,7 +39,7 @@ std::string Install() {
 
 std::string Install(std::string_view relative) { return fmt::format("{}/{}", Install(), relative); }
 
-void SetInstall(const std::string& folder) { installOverride = Normalized(folder); }
+void SetInstall(const std::string& folder) { installOverride = folder.empty() ? "" : Normalized(folder); }
 
 bool StaysInside(std::string_view relative) {
     if (relative.empty() || relative.front() == '/' || relative.find('\0') != relative.npos) return false;

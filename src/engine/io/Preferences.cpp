@@ -40,6 +40,7 @@ void Save() {
     try {
         Files::Write(File(), Values().Dump(1), {.ownerOnly = true});
         failing = false;
+        if (afterWrite) afterWrite();
     } catch (const Error& error) {
         if (!std::exchange(failing, true)) Log::Warning("The preferences could not be saved: {}", error.what());
     }

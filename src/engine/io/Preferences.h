@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,8 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void Remove(std::string_view key);
 void RemoveAll();
+
+/// Called right after each write of the file, so that a test can stop the game there.
+inline std::function<void()> afterWrite;
 
 }  // namespace engine::Preferences

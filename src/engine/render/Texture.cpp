@@ -42,11 +42,28 @@ bool Texture::ReadBytes(std::string_view bytes) {
 }
 
 const Bitmap& Texture::Pixels() {
-    if (!encoded_.empty()) bitmap_ = Bitmap::Decode(std::exchange(encoded_, {}));
+    if (decoding_.valid()) {
+        // A picture that cannot be read says so here, as it would have without the decoding ahead.
+        bitmap_ = decoding_.get();
+    } else if (!encoded_.empty()) {
+        bitmap_ = Bitmap::Decode(std::exchange(encoded_, {}));
+    }
     return bitmap_;
 }
 
+void Texture::DecodeAhead() {
+    if (encoded_.empty() || decoding_.valid()) return;
+    // Only the bytes go to the other thread, and only a bitmap comes back.
+    decoding_ = std::async(std::launch::async, [bytes = std::exchange(encoded_, {})] { return Bitmap::Decode(bytes); });
+}
+
+bool Texture::IsDecodingAhead() const {
+    return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
+    // Whatever was being decoded is replaced.
+    decoding_ = {};
     bitmap_ = std::move(pixels);
     encoded_.clear();
     ++revision_;

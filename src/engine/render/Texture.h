@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/gpu/Handle.h"
 
@@ -20,6 +22,13 @@ public:
     Vec2 Size() const { return Vec2(Width(), Height()); }
     /// A single channel draws as white with that alpha.
     const Bitmap& Pixels();
+    /// Starts decoding a packed texture's picture on a thread of its own, so that whatever first needs its pixels
+    /// finds them ready. Does nothing for a texture decoded already or on its way.
+    void DecodeAhead();
+    /// Whether a decoding started ahead is still under way.
+    bool IsDecodingAhead() const;
+    /// Whether the pixels can be had without decoding or waiting.
+    bool ArePixelsReady() const { return encoded_.empty() && !IsDecodingAhead(); }
     void SetPixels(Bitmap pixels);
     /// Replaces a rectangle whose bottom left corner is (x, y).
     void Paste(const Bitmap& patch, int x, int y);
@@ -42,6 +51,8 @@ protected:
 
 private:
     std::string encoded_;
+    /// The picture that `DecodeAhead` is decoding from `encoded_`, which it took.
+    std::future<Bitmap> decoding_;
     uint32_t revision_ = 0;
     int firstStaleRow_ = 0;
     int endOfStaleRows_ = 0;

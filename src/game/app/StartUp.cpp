@@ -142,6 +142,8 @@ void GamePlay::Log(std::string_view label) {
 
 Routine GamePlay::StartUp() {
     isInited = false;
+    // A new start has not failed yet, whatever an earlier one in this process met.
+    startUpFailure.clear();
     // The start-up picture stands still until the hub opens, and many steps wait a frame.
     Time::SetUnpaced(true);
     BattleScope::WatchRun();

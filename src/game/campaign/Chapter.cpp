@@ -28,7 +28,13 @@ Ref<PlayMode> CreateMode(int chapterID, ModeType type) {
         case ModeType::BossGovern: return New<BossGovernMode>(chapterID, type, rows);
         case ModeType::PlayerGovern: return New<PlayerGovernMode>(chapterID, type, rows);
         case ModeType::DailyMission: return New<DailyMissionMode>(chapterID, type, rows);
-        default: return SideMode::Serves(type) ? New<SideMode>(chapterID, type, rows) : nullptr;
+        case ModeType::MultipleHits: return New<MultipleHitsMode>(chapterID, type, rows);
+        case ModeType::Reward: return New<RewardMode>(chapterID, type, rows);
+        case ModeType::BloodyBattle: return New<BloodeBattleMode>(chapterID, type, rows);
+        case ModeType::SneakIn: return New<SneakInMode>(chapterID, type, rows);
+        case ModeType::PrecisionKill: return New<PrecisionKillMode>(chapterID, type, rows);
+        case ModeType::Christmas: return New<ChristmasMode>(chapterID, type, rows);
+        default: return nullptr;
     }
 }
 
@@ -110,6 +116,8 @@ bool Chapter::HaveRedTip() const {
     return governInfo->governType == GovernType::Player && state != PlayerGovernState::None &&
            state != PlayerGovernState::Wait;
 }
+
+bool Chapter::ChaperNeedTip(const Ref<Chapter>& chapter) { return chapter && chapter->HaveRedTip(); }
 
 bool Chapter::HavePreRedTip() const {
     return ChapterController::Instance().chapters.Any(

@@ -57,11 +57,15 @@ public:
     bool MissionUnlock(ModeType type) const;
     int GetTotalStarsCount() const;
     int GetCollectStarsCount() const;
+    /// No chapter counts stars of its own beyond its missions'.
+    static int GetChapterTotalStarsCount() { return 0; }
 
     /// Whether a tax or a rebellion waits here, in an earlier chapter, or in a later one.
     bool HaveRedTip() const;
     bool HavePreRedTip() const;
     bool HaveNextRedTip() const;
+    /// Whether a tax or a rebellion waits in that chapter.
+    static bool ChaperNeedTip(const Ref<Chapter>& chapter);
 
 private:
     void Construct() override;

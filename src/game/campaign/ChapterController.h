@@ -46,6 +46,8 @@ public:
     /// Despite their names: whether the current chapter has one after it, and one before it.
     bool IsLatestChapter() const { return currentChapter != chapters.Last(); }
     bool IsFristChapter() const { return currentChapter != chapters.First(); }
+    /// The player never moves on to the next chapter by choosing it.
+    static bool CanSelectNextChapter() { return false; }
     int GetPassChapterNum() const;
 
     Ref<Mission> CurrentMission() const { return currentChapter->currentMode->CurrentMission(); }

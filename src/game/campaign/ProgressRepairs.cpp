@@ -34,14 +34,17 @@ void CheckAndUnlockBlackListMode(const ChapterController& campaign) {
     MarkGuideDone(guides::kWantedCaptains);
 }
 
+void PassAllNorlLandMissionOnOverrideVision(const List<Ref<Mission>>& missions) {
+    for (const Ref<Mission>& mission : missions) mission->StoreStation(MissionStation::Running);
+}
+
 /// Version 1.1.1 had every beach landing open, and its players keep them.
 void OnOverrideVersion(const ChapterController& campaign) {
     constexpr int kLastNormalLanding = 1500108;
     const VersionManager& version = VersionManager::Instance();
     if (!version.isOverride || version.beforeVersion != "1.1.1" || !IsLocked(campaign.FindMission(kLastNormalLanding)))
         return;
-    for (const Ref<Mission>& mission : campaign.GetMissionByChapterId(1, ModeType::Land))
-        mission->StoreStation(MissionStation::Running);
+    PassAllNorlLandMissionOnOverrideVision(campaign.GetMissionByChapterId(1, ModeType::Land));
 }
 
 /// The second chapter once waited on the first chapter's governor; a save that finished the story or the wanted
@@ -56,12 +59,21 @@ void OpenSecondChapter(const ChapterController& campaign) {
 }
 
 /// The third chapter once waited on a mission that no row held; a save that beat the second chapter's governor
-/// before then opens it now.
-void OpenThirdChapter(const ChapterController& campaign) {
+/// before then finds open everything that follows him: the third chapter's first mission, his rebels and the
+/// second chapter's side missions, each once for every time it names him as the mission before it.
+void SetMissionData(const ChapterController& campaign) {
+    // Mission ids read mode, difficulty, chapter and number: 600201 is the boss-govern mode (6), normal (0), second
+    // chapter (02), first mission (01), which in our content is the second chapter's one governor.
     constexpr int kSecondGovernor = 600201;
     constexpr int kThirdChapterStart = 100301;
-    const Ref<Mission> start = campaign.FindMission(kThirdChapterStart);
-    if (campaign.IsMissionComplete(kSecondGovernor) && IsLocked(start)) start->UnlockMission();
+    const auto missionOf = [&](int chapterIndex, ModeType modeType, int missionID) -> Ref<Mission> {
+        const List<Ref<Mission>> missions = campaign.GetMissionByChapterId(chapterIndex, modeType);
+        return missions.Find([&](const Ref<Mission>& mission) { return mission->missionID == missionID; });
+    };
+    const Ref<Mission> governor = missionOf(2, ModeType::BossGovern, kSecondGovernor);
+    const Ref<Mission> start = missionOf(3, ModeType::Main, kThirdChapterStart);
+    if (!governor || !governor->IsComplete() || !IsLocked(start)) return;
+    for (const Ref<Mission>& successor : governor->SearchAllChapter()) successor->UnlockMission();
 }
 
 /// The first chapter's governor, the second chapter's wanted list and the first landing (which once waited on the
@@ -94,7 +106,7 @@ void BeforeReadingProgress(const ChapterController& campaign) {
 void AfterReadingProgress(const ChapterController& campaign) {
     OpenSecondChapter(campaign);
     OpenLaterMissions(campaign);
-    OpenThirdChapter(campaign);
+    SetMissionData(campaign);
     CheckAndUnLockLandModeMission();
 }
 

@@ -74,6 +74,9 @@ public:
     virtual void ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) {}
     /// The rank lists' server could not be reached: a notice whose one button closes it and the window behind it.
     virtual void TellRankListsUnreachable() {}
+    /// The save named things that this game lacks, which now stand as a new game has them; told once the hub has
+    /// come.
+    virtual void TellSaveMended() {}
 };
 
 /// The installed answer, or one that drops every request.

@@ -242,6 +242,10 @@ void AddCardPacks() { SkillManager::AddCardPack(kCardPacks); }
 
 void AddSkill(int id, int level) {
     if (id == 0) return;
+    if (!SkillManager::IsKnownSkill(id)) {
+        Log::Warning("Add skill failed: there is no skill {}", id);
+        return;
+    }
     SkillManager::Instance().AddSkillByGm(id, level);
 }
 

@@ -51,7 +51,7 @@ void AddAllSeals();
 // Skills, cups and levels
 
 void AddCardPacks();
-/// Skill ID 0 adds nothing.
+/// Skill ID 0 adds nothing; an ID that no skill has is refused with a warning.
 void AddSkill(int id, int level);
 void ResetSkillLevels();
 void AddCups();

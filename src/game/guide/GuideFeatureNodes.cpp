@@ -156,21 +156,4 @@ void GuideNodeWaitPlotPopEnd::OnGuide_PlotPopEnd(int plotId) {
     OnNodeSuccess();
 }
 
-void GuideNodeWaitWinClose::ReadEntry(const Json& entry) {
-    if (const Json* json = entry.Find("config")) MapConfig(config, *json);
-}
-
-// Only the running step has a listener for its success, so closes before it starts pass unheard.
-void GuideNodeWaitWinClose::InitNode() {
-    Events::Envnt_UI_CloseStart.Register({this, &GuideNodeWaitWinClose::OnWinCloseStart});
-}
-
-void GuideNodeWaitWinClose::GameGuideSuccess() {
-    Events::Envnt_UI_CloseStart.Unregister({this, &GuideNodeWaitWinClose::OnWinCloseStart});
-}
-
-void GuideNodeWaitWinClose::OnWinCloseStart(WinName winName) {
-    if (winName == config.ui) OnNodeSuccess();
-}
-
 }  // namespace game

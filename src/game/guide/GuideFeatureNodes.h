@@ -84,18 +84,4 @@ private:
     void OnGuide_PlotPopEnd(int plotId);
 };
 
-/// Waits, showing nothing, until a window starts closing, however the player closes it.
-class GuideNodeWaitWinClose : public GuideNode {
-public:
-    WaitingWinClose config;
-
-    void ReadEntry(const Json& entry) override;
-    void InitNode() override;
-    void StartNode() override {}
-    void GameGuideSuccess() override;
-
-private:
-    void OnWinCloseStart(WinName winName);
-};
-
 }  // namespace game

@@ -45,7 +45,6 @@ const std::map<GuideNodeState, Maker> kNodes{
     {GuideNodeState::GuideNodeUseSkill, Make<GuideNodeUseSkill>},
     {GuideNodeState::GuideDominance, Make<GuideDominance>},
     {GuideNodeState::ContinueKillBlacklist, Make<GuideContinueKillBlacklist>},
-    {GuideNodeState::GuideNodeWaitWinClose, Make<GuideNodeWaitWinClose>},
 };
 
 const std::map<GuideTriggerType, Maker> kTriggers{

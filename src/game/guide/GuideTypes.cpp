@@ -13,8 +13,6 @@ void UIClickNodeConfig::Describe(Fields& fields) {
            fbkey);
 }
 
-void WaitingWinClose::Describe(Fields& fields) { FIELDS(ui); }
-
 DialogNodeConfig::DialogNodeConfig() : audioNmae(AudioName::KongBai) {}
 void DialogNodeConfig::Describe(Fields& fields) {
     FIELDS(str1, str2, pushGiftId, GASetpName, fbkey, isUpWeaponPart, audioNmae);

@@ -16,7 +16,7 @@ enum class SkillName : int;
 ENUM(GuideNodeState, OpenMask, CloseMask, UIClickButton, PopWindow, NewbieStartBtn, NewbieNextLevel, NewbieOpenShop,
      NewbieSight, NewbieFire, ClearSkillCD, EquipWeapon, Waiting, HideUIElement, FreezeTime, UnfreezeTime, BuyWeapon,
      SelectChapter, HighLight, GUideNodeBuy, WaitAniClose, GoSelectUI, GuideNodeGVEDifMove, GuideNodeUpWeaponPart,
-     GuideNodeWaitPlotPopEnd, GuideNodeUseSkill, GuideDominance, ContinueKillBlacklist, GuideNodeWaitWinClose);
+     GuideNodeWaitPlotPopEnd, GuideNodeUseSkill, GuideDominance, ContinueKillBlacklist);
 
 /// The kinds of start condition.
 ENUM(GuideTriggerType, StartGame, BattleStart, BattleWin, BattleLose, LevelUp, Animation, OpenUI, TutorialEnd,
@@ -120,12 +120,6 @@ struct WaitingPlotPopEnd {
     int plotId = 0;
 
     void Describe(Fields& fields) { FIELDS(plotId); }
-};
-
-struct WaitingWinClose {
-    WinName ui{};
-
-    void Describe(Fields& fields);
 };
 
 struct GuideDominanceNodeConfig {

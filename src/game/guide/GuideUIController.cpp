@@ -149,6 +149,9 @@ void GuideUIController::OpenUIGuide(const Ref<GuideNodeUIClick>& node) {
     if (!FindPresented(node, "GuideUIController Open UI Guide Path:")) return;
     uiNodeParent = WidgetLift(uiNode.Lock(), uiGuideRoot.Lock());
     uiNode->MoveToFirst();
+    // The lifted control shows with or without the hint beside it.
+    uiGuideRoot->SetActive(true);
+    for (const Weak<Widget>& hint : {arrowTrans, labelTrans, DianJiTrans}) hint->SetActive(node->config.needArrow);
     if (node->config.needArrow) SetArrowTrans();
 }
 
@@ -213,7 +216,8 @@ void GuideUIController::SetArrowTrans() {
 void GuideUIController::CloseUIGuide() {
     Log::Info("GuideUIController Close UI Guide");
     const Ref<GuideNodeUIClick> node = uiGuideNode.Lock();
-    if (node && node->config.needArrow) uiGuideRoot->SetActive(false);
+    if (node && (node->config.needArrow || node->config.uiclickType == GuideUIClickType::MoveUI))
+        uiGuideRoot->SetActive(false);
     const Ref<Widget> control = uiNode.Lock();
     if (!control) return;
     if (node && node->config.uiclickType == GuideUIClickType::PopulateMask) mask->RemoveMaskTrans();

@@ -33,6 +33,17 @@ int64_t NumberOf(const Json& object, std::string_view key) {
 
 Redemption Answer(RedeemOutcome outcome) { return {.outcome = outcome}; }
 
+/// Whether the content has what the reward names.
+bool IsKnown(const Redemption::Reward& reward) {
+    switch (reward.property) {
+        case PropertyType::Weapon: return static_cast<bool>(WeaponSystem::Instance().GetWeapon(reward.id));
+        case PropertyType::SkillCard:
+            return reward.quaily != 0 ? TryParseEnum<CardRarity>(std::to_string(reward.quaily)).has_value()
+                                      : SkillManager::IsKnownSkill(reward.id);
+        default: return true;
+    }
+}
+
 auto OfCode(const std::string& code) {
     return [code](const PlayerUsedCDKeyData& row) { return row.Key == code; };
 }
@@ -117,10 +128,20 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
         for (const Json& entry : rewards->Items()) {
             const std::optional<PropertyType> property =
                 TryParseEnum<PropertyType>(std::to_string(NumberOf(entry, "property")));
-            // A kind of reward that the game does not know is left out.
-            if (!property) continue;
+            // A kind of reward that the game does not know is left out, and so is a weapon or card that its content
+            // lacks: the rest of the code is paid all the same.
+            if (!property) {
+                Log::Warning("A redeemed code's reward of kind {} is unknown and left out",
+                             NumberOf(entry, "property"));
+                continue;
+            }
             Redemption::Reward reward{*property, static_cast<int>(NumberOf(entry, "id")), NumberOf(entry, "count")};
             if (*property == PropertyType::SkillCard) reward.quaily = static_cast<int>(NumberOf(entry, "quality"));
+            if (!IsKnown(reward)) {
+                Log::Warning("A redeemed code's reward {} {} (quality {}) is unknown and left out", ToString(*property),
+                             reward.id, reward.quaily);
+                continue;
+            }
             redeems.Add(reward);
         }
     }
@@ -139,33 +160,37 @@ void RedeemManager::OnRedeemed(const std::string& code, const std::string& text,
 Ref<Object> RedeemManager::GetAllReward() {
     Player& player = *Player::player;
     const Ref<DrawnCards> drawn = New<DrawnCards>();
-    for (const Redemption::Reward& reward : redeems) {
-        switch (reward.property) {
-            case PropertyType::Diamond: player.diamond->GetObjDirect(reward.count); break;
-            case PropertyType::Gold: player.gold->GetObjDirect(reward.count); break;
-            case PropertyType::Vigor: player.energyValue->GetObjDirect(reward.count); break;
-            case PropertyType::Weapon:
-                if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(reward.id))
-                    weapon->GetObjDirect();
-                break;
-            case PropertyType::NoAd: player.SetUnAD(true); break;
-            case PropertyType::SkillCard:
-                for (int64_t copy = 0; copy < reward.count; ++copy) {
-                    const SkillManager::Cards cards =
-                        reward.quaily != 0 ? SkillManager::Instance().RandomCard(static_cast<CardRarity>(reward.quaily))
-                                           : SkillManager::Instance().AddSkillByGm(reward.id, 1);
-                    for (const CardRandomInfo& card : cards) drawn->cards.Add(card);
-                }
-                break;
-            case PropertyType::SkillPage: SkillManager::AddCardPack(static_cast<int>(reward.count)); break;
-            case PropertyType::Week:
-                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
-                break;
-            case PropertyType::Month:
-                PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Month, 0);
-                break;
-        }
-    }
+    // A reward that fails is reported and the others are paid: the code is marked paid with them, in one commit, so
+    // that nothing of it is paid twice.
+    for (const Redemption::Reward& reward : redeems)
+        Guard("paying a redeemed code's reward", [&] {
+            switch (reward.property) {
+                case PropertyType::Diamond: player.diamond->GetObjDirect(reward.count); break;
+                case PropertyType::Gold: player.gold->GetObjDirect(reward.count); break;
+                case PropertyType::Vigor: player.energyValue->GetObjDirect(reward.count); break;
+                case PropertyType::Weapon:
+                    if (const Ref<WeaponInfo> weapon = WeaponSystem::Instance().GetWeapon(reward.id))
+                        weapon->GetObjDirect();
+                    break;
+                case PropertyType::NoAd: player.SetUnAD(true); break;
+                case PropertyType::SkillCard:
+                    for (int64_t copy = 0; copy < reward.count; ++copy) {
+                        const SkillManager::Cards cards =
+                            reward.quaily != 0
+                                ? SkillManager::Instance().RandomCard(static_cast<CardRarity>(reward.quaily))
+                                : SkillManager::Instance().AddSkillByGm(reward.id, 1);
+                        for (const CardRandomInfo& card : cards) drawn->cards.Add(card);
+                    }
+                    break;
+                case PropertyType::SkillPage: SkillManager::AddCardPack(static_cast<int>(reward.count)); break;
+                case PropertyType::Week:
+                    PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Week, 0);
+                    break;
+                case PropertyType::Month:
+                    PrivilegeCardSystem::Instance().OnBuyPrivilegeCard(PrivilegeCardType::Month, 0);
+                    break;
+            }
+        });
     redeems.RemoveIf([](const Redemption::Reward& reward) { return reward.property == PropertyType::SkillCard; });
     return drawn->cards.IsEmpty() ? nullptr : Ref<Object>(drawn);
 }

@@ -48,7 +48,8 @@ public:
     void Redeem(const std::string& code, const Completion<Redemption>& callback);
     /// Whether this save holds the code as redeemed and paid.
     static bool JudgeUsedCDkey(const std::string& cdkey);
-    /// Grants `redeems` and takes the skill cards out of it; returns them.
+    /// Grants `redeems` and takes the skill cards out of it; returns them. A reward that fails is reported and the
+    /// rest are paid all the same.
     Ref<Object> GetAllReward();
 
 private:

@@ -147,6 +147,13 @@ SkillManager::Cards SkillManager::RandomCard(CardRarity rarity) {
     return pack ? AddSkillCard({DrawFrom(*pack)}) : Cards();
 }
 
+SkillManager::Cards SkillManager::AddSkillByGm(int id, int level) {
+    if (!IsKnownSkill(id)) throw Error(fmt::format("There is no skill {}", id));
+    return AddSkillCard({{CardRarity::White, level, id}});
+}
+
+bool SkillManager::IsKnownSkill(int id) { return static_cast<bool>(Table<RoleSkillData>().WithID(id)); }
+
 SkillManager::Cards SkillManager::AddSkillCard(Cards list) {
     const DataMgr::SaveScope saving;
     // Judged before any level changes, so two cards that together pass the top pay nothing.

@@ -57,7 +57,10 @@ public:
     std::optional<Cards> OpenCardPack(int count);
     /// Like `OpenCardPack`, these two grant what they return.
     Cards RandomCard(CardRarity rarity);
-    Cards AddSkillByGm(int id, int level) { return AddSkillCard({{CardRarity::White, level, id}}); }
+    /// Throws for a skill that the content lacks.
+    Cards AddSkillByGm(int id, int level);
+    /// Whether the content has the skill.
+    static bool IsKnownSkill(int id);
     /// For developers: every card back to level 1.
     void ResetSkillLevel();
 

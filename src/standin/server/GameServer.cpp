@@ -95,6 +95,7 @@ Reply GameServer::Answer(const Request& request, const Handler& handler, Access 
     if (std::string state = state_.Dump(); state != saved_) {
         Files::Write(file_, state);
         saved_ = std::move(state);
+        if (afterWrite) afterWrite();
     }
     return Reply::Of(answer);
 }

@@ -28,6 +28,10 @@ public:
     using Handler = std::function<engine::Json(const Call&)>;
     enum class Access { SignedIn, Public };
 
+    /// Called on the server's thread right after each write of its saved state, so that a test can stop the game
+    /// there.
+    static inline std::function<void()> afterWrite;
+
     /// The routes keep the game server alive.
     static void Open(Server& server, const std::string& basePath);
 

@@ -41,10 +41,17 @@ struct Mode {
     }
 
     Json EnterSeason(const Call& call) const {
-        Json ended = Standing(call);
-        // The game names the season that has ended, or -1 when it only enters the running one again.
-        if (const int season = call.Number("season"); season > 0) ended.Set("season", season);
-        Standing(call, "pre") = ended;
+        // The game names the season that has ended, or -1 when it only enters the running one again. The standing
+        // of an ended season is kept the first time that it is named: an entry that the game repeats, after a stop
+        // with the season's award still to be confirmed, already carries the reset standing of the next.
+        const int season = call.Number("season");
+        Json& kept = Standing(call, "pre");
+        const bool known = kept.Has("season") && kept["season"].AsInt() == season;
+        if (season > 0 && !known) {
+            Json ended = Standing(call);
+            ended.Set("season", season);
+            kept = std::move(ended);
+        }
         return Json::Object({{"now", Update(call)}, {"pre", Summary(call, "pre")}});
     }
 

@@ -156,7 +156,7 @@ TEST(Models, MistakesAreNamedWithTheirLine) {
 }
 
 TEST(Shaders, AllOfTheGamesCompile) {
-    Display::Open({.offscreen = true});
+    if (!Display::IsOpen()) Display::Open({.offscreen = true});
     const auto target = New<RenderTexture>(1, 1);
     const List<Ref<Shader>> shaders = Assets::LoadAll<Shader>("Shader");
     ASSERT_FALSE(shaders.IsEmpty());

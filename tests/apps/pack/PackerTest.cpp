@@ -7,6 +7,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/AssetArchive.h"
 #include "support/Content.h"
 #include "support/Frames.h"
 
@@ -59,6 +60,8 @@ protected:
               "gve: {}");
         Pack();
         Paths::SetInstall(options.output);
+        // The content mounted first in this process may be another test's: this one's goes over it.
+        Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
     }
 
     Ref<Bundle> Open(const std::string& bundle) const { return Bundle::Open(Output("server/Android/" + bundle)); }

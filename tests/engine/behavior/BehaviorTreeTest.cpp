@@ -18,6 +18,20 @@ std::string trace;
 std::function<void(BehaviorTask&)> meddle;
 bool alarmed = false;
 
+/// Each test starts with these as they first were: what the end of the last test's run wrote, and what it set, are
+/// not the next test's.
+class ClearsTheTrace : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        trace.clear();
+        meddle = nullptr;
+        alarmed = false;
+    }
+};
+[[maybe_unused]] const bool kClearsTheTrace = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ClearsTheTrace);
+    return true;
+}();
+
 /// Traces "+name" when it starts and "-name" when it ends.
 class TestStep : public BehaviorAction {
 public:

@@ -40,6 +40,8 @@ protected:
         // The server waits for idle connections when it stops.
         server.set_keep_alive_max_count(1);
     }
+    /// The next test starts online, whatever this one did.
+    ~Http() override { HttpRequest::SetOffline(false); }
 
     /// With patience, one frame is enough.
     static Ref<HttpRequest> Exchange(const Ref<HttpRequest>& request) {

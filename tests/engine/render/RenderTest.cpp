@@ -66,11 +66,16 @@ TEST(Display, SaysInOneLineThatThereIsNone) {
     EXPECT_FALSE(Display::IsOpen());
 }
 
+/// The quality level of a new process, before any test chose one.
+const int kFirstQuality = QualitySettings::Level();
+
 /// A camera ten units before the origin that looks along +z at a black background.
 class Drawing : public testing::Test {
 protected:
     Drawing() {
-        Display::Open({.width = 128, .height = 128, .offscreen = true});
+        // The display stays open for the rest of the process, and an earlier test may have left it and another level.
+        Display::IsOpen() ? Display::Resize(128, 128) : Display::Open({.width = 128, .height = 128, .offscreen = true});
+        QualitySettings::SetLevel(kFirstQuality);
         camera = AddCamera();
     }
 

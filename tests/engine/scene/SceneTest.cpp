@@ -13,6 +13,15 @@ std::string journal;
 
 std::string TakeJournal() { return std::exchange(journal, {}); }
 
+/// What the end of the last test's run wrote is not the next test's.
+class ClearsTheJournal : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { journal.clear(); }
+};
+[[maybe_unused]] const bool kClearsTheJournal = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ClearsTheJournal);
+    return true;
+}();
+
 /// Writes its hooks to the journal, and can be told to misbehave in one.
 struct Probe : Component {
     std::string label;
@@ -180,6 +189,8 @@ TEST(Component, AnErrorInOneHookLeavesTheFrameIntact) {
 // A component that leaves the round and joins it again is called as if it had stayed and had nothing to do.
 TEST(Component, OneThatLeavesItsRoundJoinsAgainInItsOwnPlace) {
     Scene::Active();
+    // What the last test let go is reclaimed first.
+    RunFrames();
     const int before = Object::LiveCount();
     std::vector<Weak<Napper>> nappers;
     for (const char* label : {"a", "b", "c", "d"}) {

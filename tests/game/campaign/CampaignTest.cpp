@@ -3,6 +3,7 @@
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/daily/DailyChallenge.h"
 #include "game/campaign/govern/GovernController.h"
+#include "game/campaign/modes/SideModes.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/story/FileController.h"
 #include "game/campaign/story/PlotSystem.h"
@@ -53,6 +54,18 @@ TEST_F(CampaignModel, EachMissionOfTheFirstFourChaptersOpensInTurnAndTheFifthSta
     EXPECT_FALSE(Campaign().GetChapter(105)->IsUnLock());
 }
 
+TEST_F(CampaignModel, EachKindOfSideMissionsIsItsOwnMode) {
+    const Ref<Chapter> second = Campaign().GetChapter(102);
+    EXPECT_TRUE(second->GetMode(ModeType::MultipleHits).IsExactly<MultipleHitsMode>());
+    EXPECT_TRUE(second->GetMode(ModeType::Reward).IsExactly<RewardMode>());
+    EXPECT_TRUE(second->GetMode(ModeType::BloodyBattle).IsExactly<BloodeBattleMode>());
+    for (const Ref<Chapter>& chapter : Campaign().chapters) {
+        for (const auto& [type, mode] : chapter->modeList) {
+            if (SideMode::Serves(type)) EXPECT_FALSE(mode.IsExactly<SideMode>()) << ToString(type);
+        }
+    }
+}
+
 TEST_F(CampaignModel, EitherEndOfTheFirstChapterOpensTheSecond) {
     for (const int end : {100110, 200103}) {
         for (const int id : {100110, 200103, 100201}) Find(id)->StoreStation(MissionStation::Locked);
@@ -82,15 +95,20 @@ protected:
     void SetUp() override {
         EarlierRun([] {
             Find(600201)->StoreStation(MissionStation::Complete);
-            Find(100301)->StoreStation(MissionStation::Locked);
+            for (const int id : kAfterTheGovernor) Find(id)->StoreStation(MissionStation::Locked);
         });
         Launch();
     }
+
+    /// The third chapter's start, the governor's rebels and the second chapter's side missions.
+    static constexpr std::array kAfterTheGovernor{100301, 700201, 400201, 500201, 800201};
 };
 
-TEST_F(SaveFromBeforeTheThirdChapter, FindsItOpen) {
-    EXPECT_EQ(Find(100301)->station, MissionStation::Running);
+TEST_F(SaveFromBeforeTheThirdChapter, FindsItAndEverythingElseAfterTheGovernorOpen) {
+    for (const int id : kAfterTheGovernor) EXPECT_EQ(Find(id)->station, MissionStation::Running) << id;
     EXPECT_EQ(Find(600201)->station, MissionStation::Complete) << "the governor stays beaten";
+    EXPECT_FALSE(Find(100302)->IsUnlocked());
+    EXPECT_FALSE(Find(200301)->IsUnlocked());
 }
 
 /// A save from before the first governor and the second wanted list had rows: what opens them already won.

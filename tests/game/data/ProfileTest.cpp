@@ -243,6 +243,38 @@ TEST_F(Profile, RoleGoldIsKeptInTheRolesRow) {
     EXPECT_EQ(log, "6<10");
 }
 
+TEST_F(Profile, EveryPurseStopsAtTheTopOfItsRangeInsteadOfWrapping) {
+    constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+    player->Write(&PlayerData::gold, kTop - 10);
+    std::string log;
+    player->gold->OnOwnCountChanged += [&](int64_t from, int64_t to) { log += fmt::format("{} ", to - from); };
+    player->gold->Earn(100, false);
+    EXPECT_EQ(player->gold->OwnCount(), kTop);
+    EXPECT_EQ(log, "10 ") << "the change announced is the change made";
+    player->gold->Earn(kTop, false);
+    EXPECT_EQ(player->gold->OwnCount(), kTop);
+    EXPECT_TRUE(player->gold->Spend(kTop - 5));
+    EXPECT_EQ(player->gold->OwnCount(), 5);
+
+    // A bonus on a huge amount is held as well.
+    player->Write(&PlayerData::diamond, kTop / 2);
+    player->diamond->percent = 0.5f;
+    EXPECT_EQ(player->diamond->GetObjDirectR(kTop), kTop);
+    EXPECT_EQ(player->diamond->OwnCount(), kTop);
+
+    player->Write(&PlayerData::skillPoint, kTop - 1);
+    player->skillPoint->GetObjDirect(2);
+    EXPECT_EQ(player->skillPoint->OwnCount(), kTop);
+
+    const Ref<RoleSuit> suit = New<RoleSuit>();
+    suit->RoleID = 78;
+    Table<RoleSuit>().Insert(suit);
+    const Ref<RoleGold> roleGold = New<RoleGold>(kTop - 1, 78);
+    roleGold->Earn(3);
+    EXPECT_EQ(roleGold->OwnCount(), kTop);
+    EXPECT_EQ(suit->RoleGold, kTop);
+}
+
 TEST(RoleOutfit, IsCompleteAfterItsLastPieceOrAtOnceWithoutAny) {
     support::AddContent({{"prefabs/hat.yaml", "PVP/PVPEquipment/hat_test/Hat_Test_01: {MeshRenderer: }"}});
     const Ref<Entity> body = Entity::Create("player");

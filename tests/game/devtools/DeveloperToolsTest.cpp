@@ -10,8 +10,10 @@
 #include "game/core/language/LanguageController.h"
 #include "game/data/profile/Currencies.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/data/tables/SkillTables.h"
 #include "game/devtools/ConsoleUI.h"
 #include "game/devtools/DeveloperSwitches.h"
 #include "game/guide/GuideSystem.h"
@@ -201,6 +203,11 @@ TEST_F(DeveloperTools, SkillsAndCups) {
     Fill("skillCountField", "3");
     Press("yesBtn");
     EXPECT_EQ(skill->GetLevel(), skillLevel) << "skill 0 adds nothing";
+    Fill("skillField", "999999");
+    Press("yesBtn");
+    EXPECT_FALSE(Table<PlayerRoleSkillData>().Where([](const PlayerRoleSkillData& row) {
+        return row.skillID == 999999;
+    })) << "a skill that the content lacks is refused";
     Fill("skillField", ToText(skillId));
     Press("yesBtn");
     EXPECT_EQ(skill->GetLevel(), skillLevel + 3);

@@ -11,8 +11,10 @@
 #include "game/events/sign/NewSignSystem.h"
 #include "game/events/sign/SignSystem.h"
 #include "game/shop/RewardTipWindowUI.h"
+#include "standin/server/Server.h"
 #include "support/Frames.h"
 #include "support/Game.h"
+#include "support/Network.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,30 @@ TEST_F(DailyRewards, AMailPaysOnceAndStaysReadAfterARefetch) {
     EXPECT_NE(mailbox.GetAllMail().Last(), before);
     EXPECT_FALSE(mailbox.HasNewMail());
     EXPECT_FALSE(mailbox.GetMailReward(mailbox.GetAllMail().Last()));
+}
+
+TEST_F(DailyRewards, AClaimedMailIsNotPaidAgainAfterAnAnswerThatLeftItOut) {
+    MailManager& mailbox = MailManager::Instance();
+    const auto operators = [&] {
+        return mailbox.GetAllMail().Find([](const Ref<Mail>& mail) { return mail->ID != 0; });
+    };
+    ASSERT_TRUE(operators());
+    mailbox.OpenMail(operators());
+    ASSERT_TRUE(mailbox.GetMailReward(operators()));
+    const int64_t gold = Gold();
+    const int64_t diamonds = Diamonds();
+
+    host->Server().AddFault("ope/mail", {.body = R"({"code":200,"data":{"mails":[]}})", .times = 1});
+    mailbox.CheckMail();
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return !operators(); }));
+    mailbox.CheckMail();
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return static_cast<bool>(operators()); }));
+
+    EXPECT_EQ(operators()->State, E_MailState::Open);
+    EXPECT_FALSE(operators()->IsUnread());
+    EXPECT_FALSE(mailbox.GetMailReward(operators()));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Diamonds(), diamonds);
 }
 
 TEST_F(DailyRewards, TheCalendarPaysTodayOnce) {

@@ -52,7 +52,17 @@ TEST(GuideFiles, ReadKindsNumbersAndFlagsLeniently) {
     EXPECT_TRUE(node(R"({"NodeState": 2, "describe": ""})").IsExactly<GuideNodeUIClick>());
     // A misspelt kind is the first kind; a number that names none is dropped.
     EXPECT_TRUE(node(R"({"NodeState": "UIClick", "describe": ""})").IsExactly<GuideNodeOpenMask>());
-    for (int unsupported : {10, 13, 14, 99}) EXPECT_FALSE(node(fmt::format(R"({{"NodeState": {}}})", unsupported)));
+    // Each dropped entry says so in two lines: the kind it asked for, and that no step was made.
+    std::vector<std::string> logged;
+    Log::Redirect([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    for (int unsupported : {10, 13, 14, 27, 99}) {
+        EXPECT_FALSE(node(fmt::format(R"({{"NodeState": {}}})", unsupported))) << unsupported;
+        EXPECT_THAT(logged,
+                    ElementsAre(fmt::format("引导节点尝试创建未知类型节点{}", unsupported), "引导节点生成错误"));
+        logged.clear();
+    }
+    Log::Redirect({});
+    EXPECT_TRUE(node(R"({"NodeState": 26})")) << "the last kind";
 
     EXPECT_TRUE(node(R"({"NodeState": 0, "Tranparent": "TRUE"})")->Tranparent);
     EXPECT_FALSE(node(R"({"NodeState": 0, "Tranparent": 1})")->Tranparent);

@@ -1,6 +1,8 @@
 // The defence's milestone screen and its season screens: what each claim pays and saves, the countdown, a late or
 // failed leaderboard, the rows' pictures, and the reward table and gift windows.
 
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
@@ -344,6 +346,64 @@ TEST_F(DefenceSeasonGift, ComesToAPlayerWhoDefendedThriceQuitAndReturnsAfterTheS
     EXPECT_EQ(GVEServer::StoredSeasonId(), server.gveseasonInfo->id);
     EXPECT_EQ(Player::player->GVE_Soul(), 0);
     EXPECT_EQ(Player::player->data->gveEndTotalCount, 3);
+}
+
+TEST_F(DefenceSeasonGift, IsTheSameAfterAQuitWithItsWindowOpen) {
+    constexpr char kToken[] = "test-token";
+    const std::string placeFile = std::string(std::getenv("XDG_DATA_HOME")) + "/gift-place";
+    const auto awaitGift = [this] {
+        GVEServer& server = GVEServer::Instance();
+        server.InitServer();
+        ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+        LocalFileMgr::SetInt(ConstKey::PlayerPrefs_FirstEnterGVE, 1);
+        Open(WinName::GVEmainUI);
+        ASSERT_TRUE(RunUntilAnswered([] { return Windows().IsOpen(WinName::GVESeasonEndGiftPopWin); }));
+    };
+    // The stand-in server has kept the standing that the player's souls give.
+    const auto standingKept = [] {
+        const Json state = Json::TryParse(Files::ReadText(Paths::Data("standin/server.json")));
+        const Json* modes = state.Find("gve");
+        const Json* player = modes ? modes->Find("7") : nullptr;
+        const Json* now = player ? player->Find("now") : nullptr;
+        return now && now->Has("score") && (*now)["score"].AsInt() == 300;
+    };
+    options.date = DateTime(2025, 3, 20, 12);
+    EarlierRun(
+        [&] {
+            GVEServer& server = GVEServer::Instance();
+            server.InitServer();
+            ASSERT_TRUE(RunUntilAnswered([&] { return static_cast<bool>(server.gveseasonInfo); }));
+            Player::player->GetSoul(300);
+            ASSERT_TRUE(RunUntilAnswered(standingKept));
+            for (int defence = 0; defence < 3; ++defence) Player::player->AddGveEndTotalCount();
+            // The milestones' period, which resets the souls as well, has no say here.
+            Player::player->SetGVEActivityTime(DateTime(2025, 4, 2, 12));
+        },
+        [this, kToken] { LaunchSignedIn(kToken); });
+    // Again, on what the stand-in server has kept.
+    const auto launchAgain = [this, kToken] {
+        Launch();
+        ASSERT_TRUE(RunUntilAnswered([] { return NetTimeService::Instance().IsServerTime; }));
+        LoginState::Instance().ServerToken = kToken;
+    };
+    options.date = DateTime(2025, 4, 2, 12);
+    // The gift's window is open when the player quits.
+    EarlierRun(
+        [&] {
+            awaitGift();
+            Files::Write(placeFile, std::to_string(GVELeaderSystem::Instance().rankOnSeasonEnd));
+        },
+        launchAgain);
+    const int uninterrupted = std::stoi(Files::ReadText(placeFile));
+    ASSERT_GT(uninterrupted, 0) << "the player stood on the ended season's board";
+
+    launchAgain();
+    awaitGift();
+    EXPECT_EQ(GVELeaderSystem::Instance().rankOnSeasonEnd, uninterrupted)
+        << "the place that the gift pays for is the one that the season ended at";
+    Windows().ViewOf<GVESeasonEndGiftPopWin>(WinName::GVESeasonEndGiftPopWin)->GetReward();
+    RunFrames(5);
+    EXPECT_EQ(Player::player->GVE_Soul(), 0);
 }
 
 }  // namespace

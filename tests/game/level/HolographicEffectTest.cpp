@@ -13,7 +13,10 @@ using support::RunSeconds;
 /// A camera with the effect before a red square, drawn offscreen.
 class Hologram : public testing::Test {
 protected:
-    Hologram() { Display::Open({.width = 128, .height = 128, .offscreen = true}); }
+    // The display stays open for the rest of the process, as an earlier test may have left it.
+    Hologram() {
+        Display::IsOpen() ? Display::Resize(128, 128) : Display::Open({.width = 128, .height = 128, .offscreen = true});
+    }
 
     Ref<HolographicEffect> Make(bool withShaders) {
         const Ref<Entity> eye = Entity::Create("Camera");

@@ -64,6 +64,26 @@ TEST_F(ShopSystems, ACodePaysOncePerPlayerThroughTheSettings) {
     EXPECT_EQ(Diamonds(), 50);
 }
 
+TEST_F(ShopSystems, ACodesRewardsThatTheContentLacksAreLeftOutAndTheRestPaidOnce) {
+    // Diamonds, a card and a weapon that no content has, a card of no rarity, and gold.
+    host->Server().AddFault(
+        "activity/redeem",
+        {.body = R"({"code":200,"data":{"reward":[{"id":0,"count":50,"property":1},{"id":999999,"count":1,)"
+                 R"("property":6},{"id":999999,"count":1,"property":4},{"id":0,"count":1,"property":6,"quality":99},)"
+                 R"({"id":0,"count":1000,"property":2}]}})",
+         .times = 1});
+    std::optional<Redemption> answer;
+    RedeemManager::Instance().Redeem("WELCOME2025", [&](const Redemption& result) { answer = result; });
+    ASSERT_TRUE(support::RunUntilAnswered([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->outcome, RedeemOutcome::Granted);
+    EXPECT_FALSE(answer->cards);
+    ASSERT_EQ(answer->rewards.Count(), 2);
+    EXPECT_EQ(answer->rewards.Last().property, PropertyType::Gold);
+    EXPECT_EQ(Diamonds(), 50);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(RedeemManager::JudgeUsedCDkey("WELCOME2025")) << "the code is paid with what it could pay";
+}
+
 TEST_F(ShopSystems, ACodesWeaponIsGivenWithoutCountingForTheNewcomersTasks) {
     const Ref<WeaponInfo> bow = WeaponSystem::Instance().GetWeapon(120102);
     ASSERT_FALSE(bow->IsOwned());

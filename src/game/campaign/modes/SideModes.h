@@ -30,6 +30,32 @@ private:
     bool ChecksWeaponChapter() const override { return false; }
 };
 
+/// The side modes by their kind; each is its row of the table in SideModes.cpp.
+class MultipleHitsMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+class RewardMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+class BloodeBattleMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+class SneakInMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+class PrecisionKillMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+class ChristmasMode final : public SideMode {
+public:
+    using SideMode::SideMode;
+};
+
 /// A mode that is never finished and takes any weapon.
 class EndlessMode : public PlayMode {
 public:

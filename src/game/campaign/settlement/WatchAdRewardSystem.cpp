@@ -38,23 +38,34 @@ void WatchAdRewardSystem::Init(const Ref<AsyncLoadProcess>& process) {
 }
 
 void WatchAdRewardSystem::CheckData() {
+    // The week's tiers and its count of ads are saved in one step, so that a start cut short leaves neither some of
+    // the tiers nor a new week that still counts the last week's ads.
+    const DataMgr::SaveScope saving;
     const Ref<PlayerWatchAdRewardData> first = Progress().Where();
-    if (!first) {
-        const int chapter = CurrentChapter();
-        for (const Ref<WatchAdRewardData>& tier : Table<WatchAdRewardData>().WhereList()) {
-            if (tier->chapterId != chapter) continue;
-            const Ref<PlayerWatchAdRewardData> row = New<PlayerWatchAdRewardData>();
-            row->chapterID = chapter;
-            row->index = tier->index;
-            BeginWeek(*row);
-            Progress().Insert(row);
-        }
-    } else if (TimeUtil::GetServerTimeNow() > first->endTime) {
+    if (first && TimeUtil::GetServerTimeNow() > first->endTime) {
         for (const Ref<PlayerWatchAdRewardData>& row : Progress().WhereList()) {
             BeginWeek(*row);
             Progress().Update(row);
         }
         PayStatistics::ResetWatchAdLoopCount();
+    }
+    // A tier that an earlier start did not get to save is made in the week of the others.
+    const Ref<PlayerWatchAdRewardData> week = Progress().Where();
+    const int chapter = week ? week->chapterID : CurrentChapter();
+    for (const Ref<WatchAdRewardData>& tier : Table<WatchAdRewardData>().WhereList()) {
+        if (tier->chapterId != chapter) continue;
+        const int index = tier->index;
+        if (Progress().Where([=](const PlayerWatchAdRewardData& row) { return row.index == index; })) continue;
+        const Ref<PlayerWatchAdRewardData> row = New<PlayerWatchAdRewardData>();
+        row->chapterID = chapter;
+        row->index = index;
+        BeginWeek(*row);
+        if (week) {
+            row->startTime = week->startTime;
+            row->endTime = week->endTime;
+        }
+        row->isReach = Player::player->data->watchAdLoopCount >= tier->needAdCount;
+        Progress().Insert(row);
     }
 }
 
@@ -75,6 +86,8 @@ List<WatchAdReward> WatchAdRewardSystem::watchAdRewardList() const {
         const Ref<WatchAdRewardData> data = GetWatchAdRewardData(row->chapterID, row->index);
         if (data) tiers.Add({data, row->isReach, row->isReward});
     }
+    // A tier made again at a later start comes after the others in the table.
+    tiers.SortBy([](const WatchAdReward& tier) { return tier.data->index; });
     return tiers;
 }
 

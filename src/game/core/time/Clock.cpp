@@ -35,6 +35,9 @@ Clock::Clock(const Ref<PlayerTimeData>& date, bool dontResetTime)
       dontResetTime(dontResetTime) {}
 
 void Clock::Init() {
+    // A start knows the clocks of its own save alone: an earlier run's in the same process went with it.
+    for (const Ref<Clock>& clock : running.Snapshot()) clock->Unhook();
+    clockList.Clear();
     for (const Ref<PlayerTimeData>& row : Table<PlayerTimeData>().WhereList()) {
         if (!CotentClock(row->timeID)) Add(row, false);
     }

@@ -1,5 +1,7 @@
 #include "game/data/profile/Currencies.h"
 
+#include <limits>
+
 #include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
@@ -16,10 +18,21 @@ void PlaySound(AudioName sound) { AudioController::Instance().PlayOneShot(sound)
 int64_t WithBonus(int64_t count, float percent) {
     // A float cannot hold a large amount exactly.
     if (percent == 0) return count;
-    return static_cast<int64_t>(Round(static_cast<float>(count) * (1 + percent)));
+    const float amount = Round(static_cast<float>(count) * (1 + percent));
+    // Past the range, the cast itself would be undefined.
+    constexpr float kTop = static_cast<float>(std::numeric_limits<int64_t>::max());
+    if (amount >= kTop) return std::numeric_limits<int64_t>::max();
+    if (amount <= -kTop) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(amount);
 }
 
 }  // namespace
+
+int64_t AddToBalance(int64_t balance, int64_t change) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(balance, change, &sum)) return sum;
+    return change > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 int64_t Currency::OwnCount() const { return (*Player::player->data).*kind.column; }
 
@@ -49,8 +62,9 @@ bool Currency::Spend(int64_t cost, const Completion<>& retry) {
 }
 
 void Currency::Change(int64_t amount) {
-    OnOwnCountChanged(OwnCount(), OwnCount() + amount);
-    Player::player->Increase(kind.column, amount);
+    const int64_t balance = AddToBalance(OwnCount(), amount);
+    OnOwnCountChanged(OwnCount(), balance);
+    Player::player->Write(kind.column, balance);
 }
 
 Gold::Gold() : Currency({PurchaseType::Gold, &PlayerData::gold, AudioName::Money_Add, AudioName::Money_Spend}) {}
@@ -79,7 +93,7 @@ int64_t PVPGold::Grant(int64_t count, bool playAudio) {
 int64_t SkillPoint::OwnCount() const { return Player::player->data->skillPoint; }
 
 void SkillPoint::GetObjDirect(int64_t count) {
-    Player::player->Increase(&PlayerData::skillPoint, count);
+    Player::player->Write(&PlayerData::skillPoint, AddToBalance(OwnCount(), count));
     Events::Event_SkillPointChange.Dispatch(OwnCount());
 }
 
@@ -102,10 +116,11 @@ bool RoleGold::Spend(int64_t cost) {
 }
 
 void RoleGold::SetData(int64_t change) {
-    ownCount += change;
+    const int64_t before = ownCount;
+    ownCount = AddToBalance(ownCount, change);
     Table<RoleSuit>().Update([this](const RoleSuit& row) { return row.RoleID == roleID; }, &RoleSuit::RoleGold,
                              ownCount);
-    OnOwnCountChanged(ownCount, ownCount - change);
+    OnOwnCountChanged(ownCount, before);
 }
 
 }  // namespace game

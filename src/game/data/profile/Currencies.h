@@ -8,6 +8,9 @@ namespace game {
 struct PlayerData;
 enum class AudioName : int;
 
+/// A balance after a change, held at the ends of its range rather than wrapped round them.
+int64_t AddToBalance(int64_t balance, int64_t change);
+
 /// Money in a column of the player's row. A spend beyond the balance opens the window that offers more of it.
 class Currency : public Object, public IGoodObject, public IPropertyObject {
 public:

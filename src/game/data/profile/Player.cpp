@@ -143,7 +143,16 @@ void Player::InitPlayerHead() {
     }
     const List<Ref<PortraitData>> freePortraits = Table<PortraitData>().WhereList(&PortraitData::isFree);
     for (const Ref<PortraitData>& portrait : freePortraits) GetHeadImage(portrait->ID);
-    if (data->HeadImage.empty() && !freePortraits.IsEmpty()) ReplaceHeadImage(freePortraits.First()->icon);
+    // A save may name a portrait that this content lacks: it gets the one that a new profile has.
+    const std::string& shown = data->HeadImage;
+    const bool isKnown = shown.empty() || Table<PortraitData>().Where(
+                                              [&](const PortraitData& portrait) { return portrait.icon == shown; });
+    if (!isKnown) DataMgr::Instance().Mended(fmt::format("the portrait {}", shown));
+    if (!freePortraits.IsEmpty() && (shown.empty() || !isKnown)) {
+        ReplaceHeadImage(freePortraits.First()->icon);
+    } else if (!isKnown) {
+        ReplaceHeadImage("");
+    }
 }
 
 void Player::GetHeadImage(int id) {

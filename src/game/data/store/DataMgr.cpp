@@ -12,6 +12,7 @@
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Prompts.h"
 #include "game/core/language/LangInfo.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/store/CloudArchive.h"
@@ -117,6 +118,7 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     DisposeDB();
     // A new start forgets what the last one could not save, as a restart of the game would.
     unsaved_.Clear();
+    toldMended_ = false;
     PlacePlayerFile();
     // Deriving the save's key and parsing the texts, the largest file read at start-up, would each take longer than
     // opening both files, so they overlap with that, the texts in parts that are read into their records where they
@@ -134,6 +136,11 @@ void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     OpenPlayer([&] { return playerKey.get(); });
     arrays_.Set(typeid(LangInfo), std::make_shared<List<LangInfo>>(FinishParsingTexts(parsedTexts)));
     process->SetComplete();
+}
+
+void DataMgr::Mended(std::string_view what) {
+    engine::Log::Warning("The save names {}, which this game lacks; it now has what a new game has", what);
+    if (!std::exchange(toldMended_, true)) Prompts().TellSaveMended();
 }
 
 std::future<void> DataMgr::BeginDerivingPlayerKey() {
@@ -175,6 +182,13 @@ void DataMgr::PlacePlayerFile() {
     const std::string file = PlayerFile();
     GameDebug::Log("准备拷贝数据库{} {}", m_playerName, file);
     if (Files::Exists(file)) return;
+    // Only an empty place gets a new save: a folder, or a link that leads nowhere, is the player's own.
+    if (Files::Taken(file)) {
+        throw Error(
+            fmt::format("The saved game cannot be placed at {}: something that is not a saved game is there, "
+                        "and the game leaves it as it is. Move it away and start the game again.",
+                        file));
+    }
     // The log of a deleted save must not be replayed into the new one.
     Database::Remove(file);
     Files::Copy(Paths::Install(m_playerName), file, {.ownerOnly = true, .durable = true});
@@ -192,6 +206,8 @@ void DataMgr::OpenPlayer(const std::function<std::optional<RawKey>()>& key) {
             LoadTables(Store::Player);
             JudgeTable();
         });
+        // Everything after the opening reads the profile's row.
+        if (Table<PlayerData>().GetTableLength() == 0) throw Error("It holds no player's profile.");
     } catch (const Error& error) {
         player_.reset();
         // A full disk fails the opening in more ways than one, and none of them says so plainly.

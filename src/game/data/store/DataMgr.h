@@ -72,6 +72,9 @@ public:
 
     /// Throws when a database cannot be opened. A damaged save is left as it is.
     void Init(const Ref<AsyncLoadProcess>& process);
+    /// Notes that a part of the save named what this content lacks, and now stands as a new profile has it. The
+    /// player is told once a start, whatever was mended.
+    void Mended(std::string_view what);
     /// Starts deriving the key of the save that `Init` will open, on a thread, so that `Init` finds it derived. Call
     /// it once the data folder and the settings are known; the result is done when the key is, and empty when there is
     /// no save yet.
@@ -170,6 +173,7 @@ private:
     OrderedMap<std::string, Ref<Bundle>> levelBundles_;
     Scope scope_;
     int commits_ = 0;
+    bool toldMended_ = false;
     /// The changes of events that could not be saved, in order.
     List<RowChange> unsaved_;
 };

@@ -78,6 +78,9 @@ Ref<DS_Mail> RowOf(const Mail& mail) {
     return Table<DS_Mail>().Where([&](const DS_Mail& row) { return row.MailID == mail.ID; });
 }
 
+/// Claimed, read without a reward, or deleted.
+bool IsSettled(E_MailState state) { return state == E_MailState::Open || state == E_MailState::Delete; }
+
 void MergeServerMail(Mail& mail) {
     if (const Ref<DS_Mail> row = RowOf(mail)) {
         mail.State = row->State;
@@ -145,8 +148,11 @@ void MailManager::CheckMail() {
 
 void MailManager::OnGetMail(List<Ref<Mail>> mails) {
     for (const Ref<Mail>& mail : mails) MergeServerMail(*mail);
+    // A mail that the answer leaves out may come back in a later one: the row of one that was claimed or thrown
+    // away stays, so that it is never paid or shown again.
     Table<DS_Mail>().DeleteList(Table<DS_Mail>().WhereList([&](const DS_Mail& row) {
-        return !row.IsLocal && !mails.Any([&](const Ref<Mail>& mail) { return mail->ID == row.MailID; });
+        return !row.IsLocal && !IsSettled(row.State) &&
+               !mails.Any([&](const Ref<Mail>& mail) { return mail->ID == row.MailID; });
     }));
 
     for (const Ref<Mail>& mail : _LocalMail) MergeLocalMail(*mail);

@@ -66,6 +66,9 @@ void SignMgr::PopUp() const {
 
 void SignMgr::CheckLoginDay() {
     Player& player = *Player::player;
+    // The day of the streak and the count of days are saved in one step: the second, left behind, would be lost, since
+    // the day is then already counted.
+    const DataMgr::SaveScope saving;
     const int daysAway = (DateTime::Today() - player.data->LoginTime.Date()).Days();
     if (daysAway > kLongAbsence) Table<PlayerActivityInfoData>().UpdateAll({{"Integral", 0}});
     if (daysAway > 0) {

@@ -161,6 +161,8 @@ void WeaponInfo::UpdatePart(WeaponPartName part, PurchaseType currency) {
     const Ref<WeaponPartInfo> next = current->nextLevel();
     if (!next) return;
 
+    // The upgrade is saved in one step with the tasks that count it.
+    const DataMgr::SaveScope saving;
     const bool paid = next->Update(currency, {this, [this, part, currency] { UpdatePart(part, currency); }});
     onUpdatePart(current);
     Events::Event_OnUpdateWeaponPart.Dispatch(this, part, current->level);

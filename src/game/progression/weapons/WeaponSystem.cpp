@@ -4,6 +4,7 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/StartingIds.h"
 #include "game/data/tables/WeaponTables.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/progression/CultivateSystem.h"
@@ -72,10 +73,29 @@ void WeaponSystem::Construct() {
     specialWeaponList = weaponList.Where([](const auto& weapon) { return weapon->isSpecialWeapon; });
     specialWeaponList.SortBy([](const auto& weapon) { return weapon->specialWeaponSort; });
 
+    MendEquipped();
     const Ref<PlayerData> profile = Table<PlayerData>().Where();
     currentWeapon = currShowWeapon = GetWeapon(profile->equipWeapon);
     currentEquipKnife = GetWeapon(profile->equipKnife != 0 ? profile->equipKnife : kDefaultKnife);
     RefreshAllWeaponDiscount();
+}
+
+void WeaponSystem::MendEquipped() const {
+    const Ref<PlayerData> profile = Table<PlayerData>().Where();
+    const bool lacksWeapon = !GetWeapon(profile->equipWeapon);
+    const bool lacksKnife = profile->equipKnife != 0 && !GetWeapon(profile->equipKnife);
+    if (!lacksWeapon && !lacksKnife) return;
+    DataMgr& data = DataMgr::Instance();
+    data.Transaction([&] {
+        if (lacksWeapon) {
+            data.Mended(fmt::format("the equipped weapon {}", profile->equipWeapon));
+            Table<PlayerData>().Update(&PlayerData::equipWeapon, starting::kWeapon);
+        }
+        if (lacksKnife) {
+            data.Mended(fmt::format("the equipped knife {}", profile->equipKnife));
+            Table<PlayerData>().Update(&PlayerData::equipKnife, 0);
+        }
+    });
 }
 
 // Look-ups

@@ -140,6 +140,8 @@ public:
 
 private:
     void Construct() override;
+    /// A save may name an equipped weapon that this content lacks: it gets the one that a new profile has.
+    void MendEquipped() const;
 
     Weapons OwnedWeapons() const;
     List<Ref<WeaponPartInfo>> CollectableParts() const;

@@ -8,6 +8,7 @@
 #include "game/core/time/Clock.h"
 #include "game/core/time/TimerMgr.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/sdk/GA.h"
 #include "game/sdk/PayStatistics.h"
@@ -83,6 +84,15 @@ void ReportRewardVideo() {
     }
 }
 
+/// What an ad counts, saved in one step before it plays.
+void CountWatched() {
+    const DataMgr::SaveScope saving;
+    PayStatistics::UpdateADSCount();
+    PayStatistics::UpdateWatchAdLoopCount();
+    WatchAdRewardSystem::Instance().OnWatchAdEnd();
+    Events::Event_PlayAds.Dispatch();
+}
+
 Ref<Clock> RunUntilMidnight() {
     const DateTime now = TimerMgr::GetNow();
     const TimeSpan untilMidnight = now.Date().AddDays(1) - now;
@@ -131,17 +141,21 @@ void UIAdsController::ShowAds(RewardAdsType type, const std::string& position, C
         failCallBack();
         return;
     }
-    item->AddPlayTime();
-    ShowAdsNotSave(type, position, std::move(callBack));
+    {
+        const DataMgr::SaveScope saving;
+        item->AddPlayTime();
+        CountWatched();
+    }
+    Play(type, position, std::move(callBack));
     ClarDicPassCount(type);
 }
 
 void UIAdsController::ShowAdsNotSave(RewardAdsType type, const std::string& position, Completion<> callBack) {
-    PayStatistics::UpdateADSCount();
-    PayStatistics::UpdateWatchAdLoopCount();
-    WatchAdRewardSystem::Instance().OnWatchAdEnd();
-    Events::Event_PlayAds.Dispatch();
+    CountWatched();
+    Play(type, position, std::move(callBack));
+}
 
+void UIAdsController::Play(RewardAdsType type, const std::string& position, Completion<> callBack) {
     const Completion<> complete{this, [this, type] { OnAdEnded(type); }};
     const Ref<AdsItem> item = GetAdsItem(type);
     if (item && item->adsType == AdsType::Interstitial) {

@@ -41,6 +41,7 @@ public:
     void ClarDicPassCount(RewardAdsType type);
 
 private:
+    void Play(RewardAdsType type, const std::string& position, Completion<> callBack);
     void Retune(const AdsRules& rules, bool reset);
     void OnAdStateChanged(E_AdState state);
     void OnAdEnded(RewardAdsType type);

@@ -134,4 +134,9 @@ void WindowPrompts::TellRankListsUnreachable() {
         .title = Tr("PVPwar01"), .message = Tr("PVPwar02"), .cancel = close, .cancelLabel = Tr("mp52")});
 }
 
+void WindowPrompts::TellSaveMended() {
+    CompleteMissionTipController::Instance().AddTipWinName(
+        UniversalPopWinArgs{.title = Tr("save_mended_title"), .message = Tr("save_mended"), .cancelLabel = Tr("mp52")});
+}
+
 }  // namespace game

@@ -36,6 +36,7 @@ public:
     void HoldInput(const std::string& key, bool held) override;
     void ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) override;
     void TellRankListsUnreachable() override;
+    void TellSaveMended() override;
 };
 
 }  // namespace game

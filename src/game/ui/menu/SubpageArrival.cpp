@@ -18,6 +18,7 @@
 #include "game/shop/ui/SavingPotWindows.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
+#include "game/ui/framework/WindowWarmer.h"
 #include "game/ui/menu/MenuShared.h"
 #include "game/ui/menu/SubpageUI.h"
 
@@ -139,6 +140,13 @@ void SubpageUI::OnCloseComplete() {
 void SubpageUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
     OnOpenEndSetMask();
+    // What the entries open, and what is most often opened from those, first the most taken.
+    WindowWarmer::Instance().Prepare({WinName::LevelSelectUI, WinName::WeaponTypeUI, WinName::BeachLandingUI,
+                                      WinName::TalentUI, WinName::BuyItemUI, WinName::LevelUpUI, WinName::PlayerInfoUI,
+                                      WinName::CheckPassActivityWin, WinName::PVPmainUI, WinName::PVPDownloadUI,
+                                      WinName::MailUI, WinName::SettingWindowUI, WinName::FileUI,
+                                      WinName::NewbieTaskWindowUI, WinName::StarChallengeWindowUI, WinName::GiftBagUI,
+                                      WinName::BuyingWeaponsUI, WinName::BuyEquipmentsTypeUI});
     if (std::ranges::any_of(kHubGuides,
                             [](const auto& guide) { return GuideSystem::Instance().JudegeOnRunning(guide.second); })) {
         // A tutorial leads from here, and no advertisement comes.

@@ -36,6 +36,8 @@ public:
 
     /// Rebuilds the entry of the pushed gift, and its countdown.
     void SetTimer();
+    /// Whether the mask of the first moment after the opening still takes the clicks meant for the entries.
+    bool IsHoldingClicks() const { return mask && mask->IsActive(); }
 
 private:
     // Entries, in SubpageUI.cpp

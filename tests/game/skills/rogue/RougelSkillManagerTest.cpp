@@ -197,7 +197,9 @@ TEST_F(RoguelikeRun, AChosenSkillLevelsAndLeavesThePoolAtItsMaximumButStaysActiv
 
 TEST_F(RoguelikeRun, AFamilyAtItsCapTakesItsChildrenOutOfTheOffers) {
     const Ref<BaseSkill> pierce = Choose(20);
-    pierce->ConfigData.As<PierceConfig>()->maxTotalLevel = 3;
+    // The record is the content's own, which the later tests read as it was shipped.
+    const Ref<PierceConfig> record = pierce->ConfigData.As<PierceConfig>();
+    const int shipped = std::exchange(record->maxTotalLevel, 3);
     Choose(21);
     EXPECT_TRUE(InPool(21) && InPool(22));
     Choose(21);  // 1 + 2 reaches the cap, though neither child is at its own maximum
@@ -205,6 +207,7 @@ TEST_F(RoguelikeRun, AFamilyAtItsCapTakesItsChildrenOutOfTheOffers) {
     EXPECT_FALSE(InPool(22));
     EXPECT_TRUE(maxed.IsEmpty());
     EXPECT_EQ(manager->GetSkill(21)->CurrentLevel, 2);
+    record->maxTotalLevel = shipped;
 }
 
 TEST_F(RoguelikeRun, FiveMainSkillsLeaveOnlyAttributesChildrenAndLevelsToOffer) {

@@ -75,11 +75,18 @@ protected:
 TEST_F(FirstCardDrawGuide, LeadsFromTheHubToTheDrawOfTheOwnCardWhichIsThenEquipped) {
     Launch();
     DrawTheFirstCard();
-    // The tutorial lasts until the reveal is closed, by whatever way the player closes it.
+    // The tutorial lasts until the reveal is closed, by whatever way the player closes it: its skip button is the
+    // step's, shown as it was, with nothing pointing at it, and tapping the card on closes the reveal as well.
     EXPECT_TRUE(IsRunning());
     EXPECT_FALSE(GuideSystem::Instance().uiController->mask->entity->IsActive());
-    Tap("ShowCardPop/skipBtn");
+    EXPECT_TRUE(drive::IsVisible("uiGuideRoot/skipBtn"));
+    EXPECT_FALSE(drive::IsVisible("arrowObj"));
+    EXPECT_FALSE(drive::IsVisible("uiGuideText"));
+    Shot("first-draw-guide-reveal");
+    for (int tap = 0; tap < 3 && IsRevealShown(); ++tap) Tap("ShowCardPop/nextBtn");
     ASSERT_TRUE(driver->WaitUntil([] { return !IsRevealShown(); }));
+    EXPECT_TRUE(Windows().IsOpen(WinName::TalentUI));
+    EXPECT_FALSE(drive::IsVisible("skipBtn")) << "the skip button went back into the reveal";
     EXPECT_FALSE(IsRunning());
     EXPECT_TRUE(IsDone());
     const Ref<SkillWindowUI> bag = Bag();

@@ -24,7 +24,7 @@ TEST_F(MessagePopUps, TheUniversalOneShowsConfirmOnlyWithAnActionAndTheBackKeyCa
     PressBack();
 
     Open(UniversalPopWinArgs{"Sign In", "Sign in to keep your progress safe.", no, yes});
-    EXPECT_EQ(drive::TextOf("UniversalPopWin/Buttons"), "Cancel Confirm");
+    EXPECT_EQ(drive::TextOf("UniversalPopWin/Buttons"), "Close Confirm");
     Shot("universal");
     Tap("UniversalPopWin/Confirm");
     EXPECT_EQ(answers, "ny");
