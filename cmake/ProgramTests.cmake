@@ -98,3 +98,7 @@ add_test(NAME Guides COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/docs/guide
 
 # What each program says to a wrong command line or folder.
 add_test(NAME Programs COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/programs_test.py ${PROJECT_BINARY_DIR})
+
+# The bench's and drive's options, the bench's filter, and what either leaves when stopped.
+add_test(NAME Bench COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/apps/bench/bench_test.py $<TARGET_FILE:bench>
+                            $<TARGET_FILE:drive>)

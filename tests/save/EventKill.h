@@ -66,7 +66,14 @@ public:
         if (pid_ == 0) {
             close(ends[0]);
             pipe_ = ends[1];
-            life(*this);
+            // A child ends here whatever happens in it: it must never go on with the parent's later tests.
+            try {
+                life(*this);
+            } catch (const std::exception& error) {
+                Tell("failure", error.what());
+            } catch (...) {
+                Tell("failure", "an exception that is not an error");
+            }
             std::fflush(nullptr);
             std::_Exit(0);
         }

@@ -21,14 +21,15 @@ void ReachHub(host::Host& host) {
 
 /// From nothing loaded to the hub, on the save that an earlier run has left.
 FIGURE(boot_ms) {
-    if (fork() == 0) {
+    const pid_t firstRun = bench::ForkChild();
+    if (firstRun == 0) {
         {
             host::Host firstRun({});
             ReachHub(firstRun);
         }
         _exit(0);
     }
-    wait(nullptr);
+    bench::WaitForChild(firstRun);
 
     std::optional<host::Host> host;
     return bench::ElapsedSeconds([&] { ReachHub(host.emplace(host::HostOptions())); }) * 1000;

@@ -59,8 +59,7 @@ struct FrameWatch {
 /// every shader's code while the minute plays, as it would for them. Removed afterwards.
 class FreshShaderCache {
 public:
-    FreshShaderCache() {
-        if (!mkdtemp(folder_.data())) throw Error("cannot create " + folder_);
+    FreshShaderCache() : folder_(bench::NewScratchFolder("shaders")) {
         setenv("MESA_SHADER_CACHE_DIR", folder_.c_str(), 1);
     }
     ~FreshShaderCache() { std::filesystem::remove_all(folder_); }
@@ -68,7 +67,7 @@ public:
     FreshShaderCache& operator=(const FreshShaderCache&) = delete;
 
 private:
-    std::string folder_ = std::filesystem::temp_directory_path() / "bowshot-shaders-XXXXXX";
+    std::string folder_;
 };
 
 /// As if an arrow of the player's had struck it.

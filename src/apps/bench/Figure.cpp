@@ -1,22 +1,31 @@
 #include "apps/bench/Figure.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "apps/host/Host.h"
+#include "apps/host/TemporaryFolder.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
 namespace bench {
 namespace {
+
+std::string& ScratchRoot() {
+    static std::string root;
+    return root;
+}
 
 std::vector<Measurement>& Registry() {
     static std::vector<Measurement> registry;
@@ -33,6 +42,59 @@ bool Measurement::Register(std::string_view commaSeparatedNames, Readings (*run)
         measurement.names.push_back(engine::Trim(name));
     Registry().insert(std::ranges::upper_bound(Registry(), measurement.names, {}, &Measurement::names), measurement);
     return true;
+}
+
+void SetScratchRoot(std::string folder) { ScratchRoot() = std::move(folder); }
+
+std::string NewScratchFolder(std::string_view prefix) {
+    const std::filesystem::path under =
+        ScratchRoot().empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(ScratchRoot());
+    std::string folder = (under / prefix).string() + "-XXXXXX";
+    if (!mkdtemp(folder.data())) throw engine::Error("cannot create " + folder);
+    return folder;
+}
+
+pid_t ForkChild() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        host::LeaveCleanUpToParent();
+    } else if (child > 0) {
+        host::StopOnSignal(child);
+    }
+    return child;
+}
+
+int WaitForChild(pid_t child) {
+    int status = 0;
+    pid_t ended = -1;
+    do {
+        ended = waitpid(child, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    host::NoLongerStop(child);
+    return ended == child ? status : -1;
+}
+
+std::string FigureText(double value) {
+    constexpr int kSignificant = 4;
+    constexpr int kLeastDecimals = 3;
+    int decimals = kLeastDecimals;
+    if (value != 0 && std::isfinite(value)) {
+        const int leadingDigit = static_cast<int>(std::floor(std::log10(std::abs(value))));
+        decimals = std::max(kLeastDecimals, kSignificant - 1 - leadingDigit);
+    }
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+bool IsAskedFor(const std::string& name, const std::string& filter) {
+    return std::regex_search(name, std::regex(filter, std::regex::ECMAScript));
 }
 
 double ElapsedSeconds(const std::function<void()>& work) {
@@ -53,8 +115,7 @@ double ThreadSeconds(const std::function<void()>& work) {
 }
 
 std::vector<double> InChildProcess(const std::function<std::vector<double>()>& work) {
-    std::string dataFolder = std::filesystem::temp_directory_path() / "bowshot-bench-XXXXXX";
-    if (!mkdtemp(dataFolder.data())) throw engine::Error("cannot create " + dataFolder);
+    const std::string dataFolder = NewScratchFolder("data");
     const std::optional<std::string> told = ChildOutput("a measurement", [&] {
         setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
         const std::vector<double> values = work();
@@ -70,8 +131,7 @@ std::vector<double> InChildProcess(const std::function<std::vector<double>()>& w
 std::optional<std::string> ChildOutput(const std::string& what, const std::function<std::string()>& work) {
     int channel[2];
     if (pipe(channel) != 0) throw engine::Error("cannot open a pipe to " + what);
-    std::fflush(stdout);
-    const pid_t child = fork();
+    const pid_t child = ForkChild();
     if (child == 0) {
         close(channel[0]);
         std::string told;
@@ -84,8 +144,7 @@ std::optional<std::string> ChildOutput(const std::string& what, const std::funct
     char bytes[4096];
     for (ssize_t count; (count = read(channel[0], bytes, sizeof bytes)) > 0;) text.append(bytes, count);
     close(channel[0]);
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
+    if (child <= 0 || WaitForChild(child) != 0) return std::nullopt;
     return text;
 }
 

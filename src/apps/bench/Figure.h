@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace host {
 class Host;
 }
@@ -41,8 +43,22 @@ struct InTurnsMedians {
     double ratio = 0;
 };
 
-/// How long one call of `work` takes.
-double ElapsedSeconds(const std::function<void()>& work);
+/// Where the run keeps its measurements' folders: a folder of its own in the temporary folder, which goes with
+/// everything in it when the run ends or is stopped. Set once, before the first measurement.
+void SetScratchRoot(std::string folder);
+/// Makes an empty folder named after `prefix` under the run's folder, and returns its path.
+std::string NewScratchFolder(std::string_view prefix);
+/// Forks; a stop of the run by a signal ends the child and waits for it before the run's folder is removed.
+pid_t ForkChild();
+/// Waits for a child of `ForkChild`, and returns its status as waitpid tells it, or -1 where waiting failed.
+int WaitForChild(pid_t child);
+/// The text of a figure's value: to the thousandth, and to four significant digits where those are finer.
+std::string FigureText(double value);
+/// Whether `name` is one of the figures that `filter`, a regular expression found anywhere in the name, asks for.
+bool IsAskedFor(const std::string& name, const std::string& filter);
+
+/// How long one call of `work` takes. Never inlined, so that a profiler can count what it times by its name.
+[[gnu::noinline]] double ElapsedSeconds(const std::function<void()>& work);
 /// The processor time that one call of `work` takes on this thread, which other programs' load mostly leaves alone.
 double ThreadSeconds(const std::function<void()>& work);
 /// Runs `work` in a child process with an empty data folder of its own, and returns its values.

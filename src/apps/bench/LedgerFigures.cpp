@@ -29,7 +29,8 @@ void ReachHub(host::Host& host) {
 /// A save past the missions after which the store's undelivered orders are delivered, and a store that owes that
 /// many orders of the smallest diamond pack.
 void OweOrders(int count) {
-    if (fork() == 0) {
+    const pid_t firstRun = bench::ForkChild();
+    if (firstRun == 0) {
         {
             host::Host firstRun({});
             ReachHub(firstRun);
@@ -39,7 +40,7 @@ void OweOrders(int count) {
         }
         _exit(0);
     }
-    wait(nullptr);
+    bench::WaitForChild(firstRun);
     Json orders = Json::Array();
     for (int index = 0; index < count; ++index) {
         orders.Add(Json::Object({{"sku", kPackSku},

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,17 +48,28 @@ double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double>(span).count() * kMillisecondsPerSecond;
 }
 
-/// The display that DISPLAY names or, without one, a virtual screen of the window's size for as long as it lives.
+/// The display that DISPLAY names, where it holds the window whole; else a virtual screen of the window's size for as
+/// long as this lives.
 class Screen {
 public:
     Screen() {
-        if (const char* named = std::getenv("DISPLAY"); named && *named) {
-            name_ = named;
-            return;
+        const char* named = std::getenv("DISPLAY");
+        std::string tooSmall;
+        if (named && *named) {
+            const std::optional<std::pair<int, int>> size = SizeOf(named);
+            if (size && size->first >= kWidth && size->second >= kHeight) {
+                name_ = named;
+                return;
+            }
+            tooSmall = size ? fmt::format("{} is {}x{}", named, size->first, size->second)
+                            : fmt::format("{} cannot be opened", named);
+            fmt::print(stderr,
+                       "the window figures need a screen of {}x{} at least, and {}: they use a virtual screen\n",
+                       kWidth, kHeight, tooSmall);
         }
         int channel[2];
         if (pipe(channel) != 0) throw Error("cannot open a pipe to the virtual screen");
-        server_ = fork();
+        server_ = ForkChild();
         if (server_ == 0) {
             close(channel[0]);
             // It tries the display numbers that are taken aloud.
@@ -72,7 +85,10 @@ public:
         char digit = 0;
         while (read(channel[0], &digit, 1) == 1 && digit != '\n') number += digit;
         close(channel[0]);
-        if (number.empty()) throw Error("Xvfb did not start; the window figures need it or a DISPLAY");
+        if (number.empty()) {
+            throw Error(fmt::format("Xvfb did not start; the window figures need it or a DISPLAY of {}x{} at least{}",
+                                    kWidth, kHeight, tooSmall.empty() ? "" : " (" + tooSmall + ")"));
+        }
         name_ = ":" + number;
     }
     Screen(const Screen&) = delete;
@@ -80,12 +96,22 @@ public:
     ~Screen() {
         if (server_ <= 0) return;
         kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+        WaitForChild(server_);
     }
 
     const std::string& Name() const { return name_; }
 
 private:
+    /// The size of the display's first screen, if it opens.
+    static std::optional<std::pair<int, int>> SizeOf(const char* display) {
+        Display* opened = XOpenDisplay(display);
+        if (!opened) return std::nullopt;
+        const int screen = DefaultScreen(opened);
+        const std::pair<int, int> size{DisplayWidth(opened, screen), DisplayHeight(opened, screen)};
+        XCloseDisplay(opened);
+        return size;
+    }
+
     std::string name_;
     pid_t server_ = 0;
 };
@@ -107,9 +133,8 @@ public:
         const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bowshot");
         std::vector<std::string> arguments{program, "--size", fmt::format("{}x{}", kWidth, kHeight)};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        std::fflush(stdout);
         start_ = Clock::now();
-        process_ = fork();
+        process_ = ForkChild();
         if (process_ == 0) {
             close(channel[0]);
             setenv("DISPLAY", screen.Name().c_str(), 1);
@@ -134,11 +159,11 @@ public:
         while (waitpid(process_, nullptr, WNOHANG) == 0) {
             if (Clock::now() > deadline) {
                 kill(process_, SIGKILL);
-                waitpid(process_, nullptr, 0);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        WaitForChild(process_);
         close(frames_);
     }
 

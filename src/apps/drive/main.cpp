@@ -5,28 +5,16 @@
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
 #include "apps/host/CommandLine.h"
+#include "apps/host/TemporaryFolder.h"
 #include "engine/io/Files.h"
 
 namespace {
 
-/// Keeps a script that was given no data folder away from the player's own.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw engine::Error("cannot create " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "bowshot-drive-XXXXXX";
-};
-
 void Play(const std::string& scriptFile, host::HostOptions options) {
     const drive::Script script(scriptFile, engine::Files::ReadText(scriptFile));
-    std::optional<ScratchFolder> scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path;
+    // Keeps a script that was given no data folder away from the player's own.
+    std::optional<host::TemporaryFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace("bowshot-drive").Path();
     {
         std::optional<host::Host> host(std::in_place, options);
         int restarts = 0;
