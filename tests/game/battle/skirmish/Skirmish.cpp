@@ -4,6 +4,7 @@
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/skirmish/SkirmishScreens.h"
 #include "game/battle/steps/BattleProcess.h"
 
 namespace game {
@@ -11,6 +12,9 @@ namespace game {
 REGISTER_BATTLE_KIND(Skirmish);
 
 namespace {
+
+/// How long the loading cover stays once the battle has been entered.
+constexpr float kCoverSeconds = 0.2f;
 
 /// A step that ends by saying so, a frame after it began.
 class SkirmishMuster : public BattleProcess {
@@ -40,6 +44,7 @@ void Skirmish::EnterBattle() {
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
     HookBackground(true);
     Restart();
+    BattleScreens().CloseLoading(kCoverSeconds);
 }
 
 void Skirmish::RestartAttempt() {
@@ -49,11 +54,16 @@ void Skirmish::RestartAttempt() {
     RestartAspects(field);
     DisposeBattleProcessAndCoroutine();
     haveStartTask = true;
+    actionQueueCoroutine = StartRoutine(StartUp());
+}
+
+Routine Skirmish::StartUp() {
     const auto named = [this](const std::string& name) {
         mustered.Add(name);
         return BattleProcess::Create(name);
     };
-    actionQueueCoroutine = StartRoutine(RunStepQueue({"SkirmishMuster", "SkirmishSignal"}, named));
+    co_await RunStepQueue({"SkirmishMuster", "SkirmishSignal"}, named);
+    SkirmishScreens().OpenHud();
 }
 
 void Skirmish::Decide(bool won) {
@@ -61,6 +71,7 @@ void Skirmish::Decide(bool won) {
     IsResult = true;
     DisposeBattleProcessAndCoroutine();
     BattleControllerBase::Decide(won);
+    SkirmishScreens().ShowResult(won);
 }
 
 void Skirmish::Leave(OutGameStation station) {
@@ -70,6 +81,7 @@ void Skirmish::Leave(OutGameStation station) {
     Station() = GameStation::UI;
     TellExit(station);
     EndExit();
+    SkirmishScreens().Leave();
 }
 
 }  // namespace game
