@@ -19,11 +19,14 @@ const Record* RecordOf(const Ref<UIConfigData>& table, WinName name) {
 
 TEST(WindowNames, KeepTheNumbersThatTutorialsStore) {
     // The kinds' own windows, and those that follow each of them among the shared ones.
-    const std::pair<const char*, int> cases[] = {
-        {"PVPResultUI", 76},        {"PVPPrepareUI", 77},      {"PVPSeasonAwardUI", 78},   {"GambleHudUI", 98},
-        {"GambleTipsUI", 100},      {"PVPIntroducePremiumPopUI", 101}, {"GambleReadyUI", 105}, {"QTEUI", 106},
-        {"GVEHUDUI", 119},          {"GVEChallengePopUI", 120}, {"GVEResultUI", 122},      {"GVEEnterGamePopWin", 123},
-        {"GVEPrepareUI", 128},      {"UPGVESkillWindowUI", 129}, {"GiftActivityPopWin", 155}, {"GVEGiftPopWin", 182}};
+    const std::pair<const char*, int> cases[] = {{"PVPResultUI", 76},         {"PVPPrepareUI", 77},
+                                                 {"PVPSeasonAwardUI", 78},    {"GambleHudUI", 98},
+                                                 {"GambleTipsUI", 100},       {"PVPIntroducePremiumPopUI", 101},
+                                                 {"GambleReadyUI", 105},      {"QTEUI", 106},
+                                                 {"GVEHUDUI", 119},           {"GVEChallengePopUI", 120},
+                                                 {"GVEResultUI", 122},        {"GVEEnterGamePopWin", 123},
+                                                 {"GVEPrepareUI", 128},       {"UPGVESkillWindowUI", 129},
+                                                 {"GiftActivityPopWin", 155}, {"GVEGiftPopWin", 182}};
     for (const auto& [name, number] : cases) {
         EXPECT_EQ(static_cast<int>(ParseEnum<WinName>(name)), number) << name;
         EXPECT_EQ(ToString(WinName{number}), name);
