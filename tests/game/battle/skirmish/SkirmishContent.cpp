@@ -8,7 +8,9 @@ namespace game {
 void LaySkirmishContent() {
     const std::string folder = BOWSHOT_SOURCE_DIR "/tests/game/battle/skirmish/content/";
     support::ContentFiles files;
-    for (const std::string& name : engine::Files::NamesBelow(folder)) files[name] = engine::Files::ReadText(folder + name);
+    for (const std::string& name : engine::Files::NamesBelow(folder)) {
+        files[name] = engine::Files::ReadText(folder + name);
+    }
     support::AddContent(files);
 }
 

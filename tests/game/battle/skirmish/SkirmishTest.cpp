@@ -1,5 +1,6 @@
 // A kind of battle made in the tests alone is found, entered, decided and left by the base's lifecycle.
 
+#include "engine/io/Files.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/GameStation.h"
@@ -8,7 +9,6 @@
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/skirmish/Skirmish.h"
 #include "game/battle/skirmish/SkirmishScreens.h"
-#include "engine/io/Files.h"
 #include "game/core/events/Events.h"
 #include "support/Enemies.h"
 #include "support/Frames.h"
