@@ -67,10 +67,10 @@ void BattleControllerBase::GroundLoaded() {
     Clear();
     InitCtrls();
     ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    const CoverLift lift = LiftsCover();
+    if (lift == CoverLift::BeforeItsStart) LowerCover(kCoverSeconds);
     StartGame();
-    // The match and the defence lift the cover as they start, the range and the campaign in a step of their own
-    // (their HUD's, or the steps that place the player).
-    if (LiftsCoverAtStart()) LowerCover(kCoverSeconds);
+    if (lift == CoverLift::AsItStarts) LowerCover(kCoverSeconds);
 }
 
 // The cover

@@ -120,8 +120,11 @@ protected:
     virtual void InitCtrls() {}
     /// The aspects are prepared: the kind begins its first attempt (`Restart`) and its steps.
     virtual void StartGame() { Restart(); }
-    /// Whether the cover comes down as the battle starts, after `kCoverSeconds`, rather than in a step of the kind.
-    virtual bool LiftsCoverAtStart() const { return false; }
+    /// When the entry's cover comes down: in a step of the kind's (its HUD's, or the one that places the player), or
+    /// after `kCoverSeconds` from the start, just before it (so that its first step sees the cover going) or as it has
+    /// begun.
+    enum class CoverLift { InItsSteps, BeforeItsStart, AsItStarts };
+    virtual CoverLift LiftsCover() const { return CoverLift::InItsSteps; }
 
     // What the kind answers to the leaving sequence, in its order.
 

@@ -60,7 +60,7 @@ private:
     void InitCtrls() override;
     void StartGame() override;
     /// The cover comes down as the skirmish starts.
-    bool LiftsCoverAtStart() const override { return true; }
+    CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
     void RestartAttempt() override;
     void Decide(bool won);
 };

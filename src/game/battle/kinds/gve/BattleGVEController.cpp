@@ -139,7 +139,6 @@ void BattleGVEController::StartGame() {
     BattleScreens().SwitchStation(GameStation::Battle);
     IsResult = haveStartTask = false;
     Restart();
-    // The base lifts the cover as this returns: the first step waits for it to have gone.
     actionQueueCoroutine = StartRoutine(StartRoutineSteps());
 }
 

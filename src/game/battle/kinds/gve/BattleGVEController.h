@@ -74,7 +74,8 @@ private:
     void OnGroundLoaded() override;
     void InitCtrls() override;
     void StartGame() override;
-    bool LiftsCoverAtStart() const override { return true; }
+    /// The cover begins to go before the start, which its first step, the fly-over, waits for.
+    CoverLift LiftsCover() const override { return CoverLift::BeforeItsStart; }
     /// The cover fades in over the scene's going; the aspects hear the exit in the battle, and the lobby opens before
     /// the menus' station returns.
     ExitCover ExitCoverKind() const override { return ExitCover::Fade; }

@@ -65,7 +65,7 @@ private:
     void OnGroundLoaded() override;
     void InitCtrls() override;
     void StartGame() override;
-    bool LiftsCoverAtStart() const override { return true; }
+    CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
     /// The way out is covered at once, for a moment; the aspects hear it in the match, and the lobby opens, or the
     /// ranking window that the match was started from, before the menus' station returns.
     ExitCover ExitCoverKind() const override { return ExitCover::Flash; }
