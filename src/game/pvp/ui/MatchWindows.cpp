@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/PrepareWindow.h"
@@ -14,17 +15,19 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void MatchWindows::ShowPVPPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, WinName::PVPPrepareUI); }
+REGISTER_SCREENS(IMatchScreens, MatchWindows);
+
+void MatchWindows::ShowPVPPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, matchui::PVPPrepareUI); }
 
 void MatchWindows::StartPVPCountdown(const Ref<Timer>& timer) {
-    PrepareWindow::StartCountdown<PVPPrepareUI>(WinName::PVPPrepareUI, timer);
+    PrepareWindow::StartCountdown<PVPPrepareUI>(matchui::PVPPrepareUI, timer);
 }
 
-void MatchWindows::ClosePVPPrepare() { PrepareWindow::Close(WinName::PVPPrepareUI); }
+void MatchWindows::ClosePVPPrepare() { PrepareWindow::Close(matchui::PVPPrepareUI); }
 
 void MatchWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
 
-void MatchWindows::ShowPVPResult() { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+void MatchWindows::ShowPVPResult() { UIController::Instance().OpenWin(matchui::PVPResultUI); }
 
 void MatchWindows::LeavePVP(int rankTask, bool won) {
     UIController& ui = UIController::Instance();
@@ -36,7 +39,7 @@ void MatchWindows::LeavePVP(int rankTask, bool won) {
         this, [won] {
             UIController& windows = UIController::Instance();
             for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
-                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
+                                       matchui::PVPPrepareUI, matchui::PVPResultUI})
                 windows.UnLoadUI(name);
             UIAdsController& ads = UIAdsController::Instance();
             if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))
