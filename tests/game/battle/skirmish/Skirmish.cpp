@@ -1,7 +1,6 @@
 #include "game/battle/skirmish/Skirmish.h"
 
 #include "game/battle/BattleKinds.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/steps/BattleProcess.h"
@@ -31,14 +30,15 @@ public:
 REGISTER_CLASS(SkirmishMuster);
 REGISTER_CLASS(SkirmishSignal);
 
-void Skirmish::EnterBattle() {
-    BattleControllerBase::EnterBattle();
-    inBattle = true;
-    Station() = GameStation::Battle;
+void Skirmish::InitCtrls() {
     Append(New<SkirmishLog>());
     Append(New<BattleTimerCtrl>());
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+}
+
+void Skirmish::StartGame() {
+    Station() = GameStation::Battle;
     HookBackground(true);
+    for (int raise = 0; raise < extraCovers; ++raise) RaiseCover();
     Restart();
 }
 
@@ -64,12 +64,9 @@ void Skirmish::Decide(bool won) {
 }
 
 void Skirmish::Leave(OutGameStation station) {
-    if (!std::exchange(inBattle, false)) return;
+    if (!inBattle) return;
     if (!IsResult) BattlePreExit();
-    HookBackground(false);
-    Station() = GameStation::UI;
-    TellExit(station);
-    EndExit();
+    ExitBattle(station);
 }
 
 }  // namespace game

@@ -25,8 +25,9 @@ public:
 
 /// The smallest kind of battle: a field with no scene, an aspect of its own beside one that every kind shares, and two
 /// start-up steps, which a test wins or loses; harder enemies, a weapon that always falls short, and arrows that come
-/// back by themselves. It touches no file of the game: it registers itself, and the base runs it. (A kind of the
-/// game's own adds its member of `BattleType`.)
+/// back by themselves. It touches no file of the game: it registers itself, and the base runs it, entering and
+/// leaving; the kind answers its ground, its aspects, its start and its restart. (A kind of the game's own adds its
+/// member of `BattleType`.)
 class Skirmish : public BattleControllerOf<SkirmishField> {
 public:
     /// Where every attempt is fought.
@@ -36,6 +37,8 @@ public:
     /// The start-up steps made in this attempt, in order.
     List<std::string> mustered;
     int attempts = 0;
+    /// Covers that its start raises and never lowers, as a careless kind might.
+    int extraCovers = 0;
 
     BattleType GetBattleType() const override { return BattleType::GVE; }
     static constexpr BattleRules kRules{.autoRecycleArrow = true};
@@ -43,7 +46,6 @@ public:
     float RequiredDamage() const override { return 1e9f; }
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
 
-    void EnterBattle() override;
     /// A test adds aspects of its own after those of the kind.
     using BattleControllerOf::Append;
     /// Both decide once, in one transaction with every aspect.
@@ -55,6 +57,10 @@ public:
     bool StepsRunning() const { return actionQueueCoroutine.IsRunning(); }
 
 private:
+    void InitCtrls() override;
+    void StartGame() override;
+    /// The cover comes down as the skirmish starts.
+    CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
     void RestartAttempt() override;
     void Decide(bool won);
 };
