@@ -10,8 +10,10 @@
 #include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
 #include "game/data/store/DataMgr.h"
+#include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/resources/HUtils.h"
+#include "game/resources/SceneController.h"
 
 namespace game {
 
@@ -19,18 +21,80 @@ GameStation& BattleControllerBase::Station() { return BattleController::Instance
 
 // Entering
 
-Routine BattleControllerBase::EnterBattleEnumerator() {
-    constexpr float kFadeSeconds = 0.3f;
+Routine BattleControllerBase::EnterBehindCover(float seconds, bool fromMenu, std::function<void()> enter) {
     const std::string freezeKey = "EnterBattle";
-    Prompts().HoldInput(freezeKey, true);
-    BattleScreens().OpenLoading();
-    co_await RealSeconds(kFadeSeconds);
-    BattleScreens().CloseCurrentWindow();
-    Prompts().HoldInput(freezeKey, false);
-    EnterBattle();
+    if (fromMenu) Prompts().HoldInput(freezeKey, true);
+    CoverEntry();
+    co_await RealSeconds(seconds);
+    if (fromMenu) {
+        BattleScreens().CloseCurrentWindow();
+        Prompts().HoldInput(freezeKey, false);
+    }
+    enter();
 }
 
-void BattleControllerBase::EnterBattle() { BattleController::Instance().SetCurrentController(this); }
+void BattleControllerBase::CoverEntry() {
+    RaiseCover();
+    entryCovered = true;
+}
+
+void BattleControllerBase::EnterBattle() {
+    // However the battle was asked for, through the menu's cover or straight, it holds one claim on the cover for
+    // its entry: a kind that raises it as it enters does not raise it again over the menu's.
+    const bool covered = std::exchange(entryCovered, false);
+    if (!ChooseEntry()) return ReleaseCover(RefusedCoverSeconds());
+    BattleController::Instance().SetCurrentController(this);
+    if (!BeginEntry()) return ReleaseCover(RefusedCoverSeconds());
+    if (CoversEntry()) {
+        BattleScreens().CloseAllWindows();
+        if (!covered) RaiseCover();
+    }
+    if (Station() == GameStation::Loading) return;
+    if (!ChooseGround()) return ReleaseCover(RefusedCoverSeconds());
+    inBattle = true;
+    Station() = GameStation::Loading;
+    LoadGround();
+}
+
+void BattleControllerBase::LoadScene(SceneName scene) {
+    SceneController::Instance().Get(scene)->Load({this, [this](SceneName) { GroundLoaded(); }});
+}
+
+void BattleControllerBase::GroundLoaded() {
+    if (!inBattle) return;
+    OnGroundLoaded();
+    BattleController::Instance().CreateStage();
+    Clear();
+    InitCtrls();
+    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    const CoverLift lift = LiftsCover();
+    if (lift == CoverLift::BeforeItsStart) LowerCover(kCoverSeconds);
+    StartGame();
+    if (lift == CoverLift::AsItStarts) LowerCover(kCoverSeconds);
+}
+
+// The cover
+
+void BattleControllerBase::RaiseCover(bool fade) {
+    fade ? BattleScreens().OpenLoading() : BattleScreens().OpenLoadingWithoutAnim();
+    ++coverClaims;
+}
+
+void BattleControllerBase::LowerCover(float seconds) {
+    // The screens count a lowering only while the cover is up; so does the battle.
+    if (BattleScreens().IsLoading() && coverClaims > 0) --coverClaims;
+    BattleScreens().CloseLoading(seconds);
+}
+
+void BattleControllerBase::ReleaseCover(float seconds) {
+    while (coverClaims > 0) {
+        if (!BattleScreens().IsLoading()) {
+            coverClaims = 0;
+            break;
+        }
+        LowerCover(seconds);
+    }
+}
 
 void BattleControllerBase::Restart() {
     BattleScope::EndAttempt();
@@ -108,6 +172,47 @@ void BattleControllerBase::EndExit() {
     Events::Event_BattleExitEnd.Dispatch();
 }
 
+// Leaving
+
+void BattleControllerBase::ExitBattle(OutGameStation station) {
+    if (!std::exchange(inBattle, false)) return;
+    const ExitCover cover = ExitCoverKind();
+    if (cover == ExitCover::Flash) {
+        RaiseCover(false);
+        LowerCover(kFlashSeconds);
+    }
+    LeaveBegins();
+    // The kinds differ in one thing, which their screens can see (the top menu reads the station as it opens): the
+    // campaign's and the range's menus come back as their aspects hear the exit, so the menus' station comes first
+    // and the aspects hear it last, in the menus, with the scene gone; the match and the defence tell their aspects
+    // in the battle, and their own screens open the lobby before the menus' station returns. The scene goes on a
+    // later frame, and the cover's fade starts in this frame whatever comes before it, so the rest keeps one order.
+    const bool menusFirst = MenusReturnWithAspects();
+    if (menusFirst) {
+        BattleScreens().SwitchStation(GameStation::UI);
+        ReleaseCover(kCoverSeconds);
+        LeaveScreens();
+    } else {
+        TellExit(station);
+        if (cover == ExitCover::Fade) RaiseCover();
+    }
+    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
+    if (cover == ExitCover::Fade) LowerCover(kCoverSeconds);
+    Station() = GameStation::UI;
+    if (PlaysMenuMusicAtExit()) AudioController::Instance().Play(AudioName::UI_Music, true);
+    if (menusFirst) {
+        TellExit(station);
+    } else {
+        LeaveScreens();
+        BattleScreens().SwitchStation(GameStation::UI);
+    }
+    HookBackground(false);
+    LeaveEnds();
+    // Whatever a step or a hook raised and never lowered comes down with the battle.
+    ReleaseCover(kCoverSeconds);
+    EndExit();
+}
+
 // The background
 
 void BattleControllerBase::HookBackground(bool on) {
@@ -121,14 +226,13 @@ void BattleControllerBase::HookBackground(bool on) {
 }
 
 void BattleControllerBase::OnBackApplication(double secondsAway) {
-    constexpr float kLoadingCloseSeconds = 0.5f;
     GameDebug::Log("Back after {0} s", secondsAway);
     if (secondsAway <= kAbortSeconds && (HUtils::IsMobileData() || HUtils::IsWifi())) return;
     if (!inBattle) return;
     const bool started = haveStartTask;
     if (started) {
         if (IsResult) return;
-        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+        LowerCover(kCoverSeconds);
     }
     BattlePreExit();
     if (started) OnAbortedInBackground();

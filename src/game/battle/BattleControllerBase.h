@@ -8,6 +8,7 @@ namespace game {
 class BattleProcess;
 class LastArrow;
 enum class GameStation : int;
+enum class SceneName : int;
 
 /// What the objectives and the start-up steps of a battle share.
 struct BattleData {
@@ -19,13 +20,17 @@ struct BattleData {
 /// Runs one kind of battle through an ordered list of aspects, and answers the rules of its kind. It serves every
 /// battle of its kind.
 ///
-/// The lifecycle is the base's, and a kind fills in its parts: entering (`UIEnterBattle` covers the menu, the kind's
-/// `EnterBattle` loads its ground and appends its aspects, then `Restart`, in which they hear `RestartAspects`), the
-/// start-up steps (`RunStepQueue`, one at a time, stopped by `DisposeBattleProcessAndCoroutine`), the decision
-/// (`Decide`, one transaction that tells every aspect), the exit (`TellExit`, `Clear`, `EndExit`) and the abort when
-/// the game comes back from the background (`HookBackground`). A kind whose own aspects hear calls of its own (its
-/// nodes) derives from `BattleControllerWith` their base, below, and one fought on a ground of its own from
-/// `BattleControllerOf` its ground's record.
+/// The lifecycle is the base's, and a kind answers only what differs: entering (`UIEnterBattle` covers the menu, then
+/// `EnterBattle` runs the one entering sequence, asking the kind for its ground, `LoadGround`, its aspects,
+/// `InitCtrls`, and its start, `StartGame`), each attempt (`Restart`, in which the kind's `RestartAttempt` tells the
+/// aspects `RestartAspects`), the start-up steps (`RunStepQueue`, one at a time, stopped by
+/// `DisposeBattleProcessAndCoroutine`), the decision (`Decide`, one transaction that tells every aspect), the leaving
+/// (`ExitBattle`, the one leaving sequence, in which the kind's screens show the way out, `LeaveScreens`) and the abort
+/// when the game comes back from the background (`HookBackground`). The loading cover over all of it is the base's
+/// too (`RaiseCover`, `LowerCover`): it counts what the battle raised and lowers whatever is left when an entry is
+/// refused and when the battle is left. A kind whose own aspects hear calls of its own (its nodes) derives from
+/// `BattleControllerWith` their base, below, and one fought on a ground of its own from `BattleControllerOf` its
+/// ground's record.
 class BattleControllerBase : public Object, public IBattle {
 public:
     /// Work that ends with the attempt.
@@ -43,16 +48,32 @@ public:
     static constexpr double kAbortSeconds = 10;
 
     virtual BattleType GetBattleType() const = 0;
-    /// Covers the menu with the loading screen, then enters.
-    void UIEnterBattle() { StartRoutine(EnterBattleEnumerator()); }
-    /// Makes this the current controller; an override calls it first.
-    virtual void EnterBattle();
+    /// Covers the menu with the loading screen and closes the window that asked, then enters.
+    void UIEnterBattle() {
+        StartRoutine(EnterBehindCover(kMenuFadeSeconds, true, [this] { EnterBattle(); }));
+    }
+    /// Enters a battle of this kind: the kind's choice, this as the current controller, the windows closed and the
+    /// cover raised (once, however the battle was asked for), then its ground loads, its aspects are made and
+    /// prepared, and it starts. A second entry while a ground loads loads nothing.
+    void EnterBattle();
+    /// Leaves the battle for the menus, once however often it is asked: the aspects hear `station`, the scene goes,
+    /// the menus and the kind's screens come back, and the battle ends (`EndExit`) with no cover of its own left up.
+    void ExitBattle(OutGameStation station = OutGameStation::Win);
     /// Begins an attempt: first `BattleScope::EndAttempt()`, so that nothing of the last attempt holds, then the
     /// kind's own `RestartAttempt`.
     void Restart();
     /// Stops a battle that is starting or running, without a result: every aspect hears of the exit and the steps
     /// stop. The scene stays until the kind's exit.
     void BattlePreExit();
+
+    /// The loading cover, raised for this battle: each raise is a claim on the cover that one `LowerCover` ends. A
+    /// step that covers a change of scene within the battle raises and lowers it here, and so do the windows that
+    /// cover the menu before they ask for a battle.
+    void RaiseCover(bool fade = true);
+    /// Lowers the cover after `seconds`, ending one of the battle's claims.
+    void LowerCover(float seconds);
+    /// The claims on the cover that the battle holds.
+    int CoverClaims() const { return coverClaims; }
 
     bool HasResult() const override { return IsResult; }
 
@@ -71,6 +92,72 @@ protected:
 
     /// What the kind does as each attempt begins, the first one included, once the last attempt's values have ended.
     virtual void RestartAttempt() = 0;
+
+    // What the kind answers to the entering sequence, in its order.
+
+    /// Before anything: whether there is a battle to enter (a campaign mission); false refuses it, unseen.
+    virtual bool ChooseEntry() { return true; }
+    /// As the kind becomes current: what it draws and counts for the battle. False refuses it, the kind having sent
+    /// the player back; the cover, if raised already, comes down.
+    virtual bool BeginEntry() { return true; }
+    /// Whether entering closes every window and raises the cover; the campaign's entry is covered by whoever asks
+    /// for it (`UIEnterBattle`, a window), and a mission entered straight loads in view.
+    virtual bool CoversEntry() const { return true; }
+    /// Once no other ground is loading: the ground of this battle (a level, a map), and false, the kind having said
+    /// why, when there is none; the cover comes down after `RefusedCoverSeconds`.
+    virtual bool ChooseGround() { return true; }
+    virtual float RefusedCoverSeconds() const { return kCoverSeconds; }
+    /// Loads the ground (its scene, and whatever must be there first); `GroundLoaded` goes on once it is, at once
+    /// for a kind without a scene.
+    virtual void LoadGround() { GroundLoaded(); }
+    /// Loads that scene, then goes on with the entry.
+    void LoadScene(SceneName scene);
+    /// The ground has loaded (at once, for a kind without a scene): the rest of the entry.
+    void GroundLoaded();
+    /// The ground has loaded: what the kind does before its stage is made (its music).
+    virtual void OnGroundLoaded() {}
+    /// Appends the kind's aspects, in the order in which they hear every call; the last battle's are gone.
+    virtual void InitCtrls() {}
+    /// The aspects are prepared: the kind begins its first attempt (`Restart`) and its steps.
+    virtual void StartGame() { Restart(); }
+    /// When the entry's cover comes down: in a step of the kind's (its HUD's, or the one that places the player), or
+    /// after `kCoverSeconds` from the start, just before it (so that its first step sees the cover going) or as it has
+    /// begun.
+    enum class CoverLift { InItsSteps, BeforeItsStart, AsItStarts };
+    virtual CoverLift LiftsCover() const { return CoverLift::InItsSteps; }
+
+    // What the kind answers to the leaving sequence, in its order.
+
+    /// How the cover serves the way out: the cover that is up comes down as the menus come back (`Lift`), a cover
+    /// raised at once comes down after `kFlashSeconds` (`Flash`), or one fades in over the scene's going (`Fade`).
+    enum class ExitCover { Lift, Flash, Fade };
+    virtual ExitCover ExitCoverKind() const { return ExitCover::Lift; }
+    /// Whether the kind's aspects bring the menus back as they hear the exit, which must find the menus' station and
+    /// the scene gone; otherwise they hear it in the battle, and the kind's screens open its lobby before the menus'
+    /// station returns.
+    virtual bool MenusReturnWithAspects() const { return false; }
+    /// Whether the menus' music plays as the scene goes; the campaign's follows after a moment of silence.
+    virtual bool PlaysMenuMusicAtExit() const { return true; }
+    /// The first of the way out: what the kind lets go of before anyone hears of it.
+    virtual void LeaveBegins() {}
+    /// The kind's screens' way out, from the battle to its lobby.
+    virtual void LeaveScreens() {}
+    /// The last of the way out, before the battle ends.
+    virtual void LeaveEnds() {}
+
+    /// The seconds after which the cover comes down as a battle starts, is refused or is left.
+    static constexpr float kCoverSeconds = 0.5f;
+    /// The seconds of a cover raised at once on the way out.
+    static constexpr float kFlashSeconds = 0.4f;
+    /// The seconds of the fade of the cover over the menu before an entry.
+    static constexpr float kMenuFadeSeconds = 0.3f;
+
+    /// Raises the cover for the entry that follows, which raises it no more.
+    void CoverEntry();
+    /// Raises the cover for an entry and after `seconds` of real time runs `enter`, which enters; `fromMenu` holds the
+    /// input meanwhile and closes the window that asked.
+    Routine EnterBehindCover(float seconds, bool fromMenu, std::function<void()> enter);
+
     void Append(Ref<IBattleCtrl> ctrl) { m_battleCtrl.Add(std::move(ctrl)); }
     /// The list is read afresh at each step, since an aspect may end the battle.
     void ForEachCtrl(const std::function<void(IBattleCtrl&)>& call);
@@ -110,11 +197,15 @@ protected:
     Ref<BattleProcess> currentBattleProcess;
 
 private:
-    Routine EnterBattleEnumerator();
+    /// Lowers every claim that the battle still holds.
+    void ReleaseCover(float seconds);
     /// The aspects have gone with the battle: a kind forgets what it kept of them.
     virtual void ForgetAspects() {}
 
     List<Ref<IBattleCtrl>> m_battleCtrl;
+    int coverClaims = 0;
+    /// The entry that is under way has raised the cover already.
+    bool entryCovered = false;
 };
 
 /// A kind with aspects of its own, which derive from `Aspect`: a base of the kind's that declares the calls its own

@@ -46,9 +46,6 @@ REGISTER_BATTLE_KIND(BattlePVEController);
 
 namespace {
 
-/// How long the loading screen takes to cover the view.
-constexpr float kFadeSeconds = 0.3f;
-
 constexpr NodeQueue kStepOrder[] = {
     NodeQueue::InitNPC,    NodeQueue::PlayCG,     NodeQueue::InitPlayer, NodeQueue::PlayQTE,   NodeQueue::PlayEnterAnim,
     NodeQueue::OpenTaskUI, NodeQueue::TakeWeapon, NodeQueue::PlayerMove, NodeQueue::OpenHUDUI, NodeQueue::InitNpcDelay};
@@ -67,12 +64,11 @@ Ref<Eagle> EagleOf(const Role& role) { return role.eagle ? role.eagle->Get<Eagle
 
 void StopTheWorld() { BattleCtrl<BattleTimerCtrl>()->FreezeEnvironment(0, BattleTimerCtrl::kForced); }
 
-/// Whoever asked for the battle has already closed the menu and raised the loading screen.
+/// Whoever asked for the battle has already closed the menu, and may have raised the loading screen, which the base
+/// lowers as the entry is refused.
 void RefuseEntry(std::string_view tipKey) {
     Screens().Say(tipKey);
-    if (!Screens().IsLoading()) return;
-    Screens().CloseLoading(0);
-    Screens().ReturnToHub();
+    if (Screens().IsLoading()) Screens().ReturnToHub();
 }
 
 bool JudgeHaveLastArrow(const Ref<LastArrow>& shot) {
@@ -139,35 +135,43 @@ int BattlePVEController::EnemiesInBattle() const {
 
 // Entering
 
-void BattlePVEController::EnterBattle() {
-    AudioController::Instance().Stop(AudioType::Music);
-    const Ref<PlayMode> mode = ChapterController::Instance().currentChapter->currentMode;
-    EnterBattle(mode->type == ModeType::Land ? landMission : mode->CurrentMission());
-}
-
 void BattlePVEController::EnterBattle(int id) { EnterBattle(ChapterController::Instance().FindMission(id)); }
 
 void BattlePVEController::EnterBattle(const Ref<Mission>& mission) {
-    if (!mission) return RefuseEntry("battle_unknown_mission");
+    entering = mission;
+    missionHanded = true;
     BattleControllerBase::EnterBattle();
-    if (Station() == GameStation::Loading) return;
+}
 
-    m_mission = mission;
-    CurLevelInfo = mission->LevelData();
+bool BattlePVEController::ChooseEntry() {
+    if (!std::exchange(missionHanded, false)) {
+        // The campaign's current mission, or the landing's.
+        AudioController::Instance().Stop(AudioType::Music);
+        const Ref<PlayMode> mode = ChapterController::Instance().currentChapter->currentMode;
+        entering = mode->type == ModeType::Land ? landMission : mode->CurrentMission();
+    }
+    if (entering) return true;
+    RefuseEntry("battle_unknown_mission");
+    return false;
+}
+
+bool BattlePVEController::ChooseGround() {
+    m_mission = std::exchange(entering, nullptr);
+    CurLevelInfo = m_mission->LevelData();
     if (!CurLevelInfo) {
-        Log::Error("Mission {} has no layout", mission->missionID);
-        return RefuseEntry("download23");
+        Log::Error("Mission {} has no layout", m_mission->missionID);
+        RefuseEntry("download23");
+        return false;
     }
     RecommandWeapon();
     boosName = GetLastNodeBossID();
-    Station() = GameStation::Loading;
-    SceneController::Instance().Get(CurLevelInfo->sceneName)->Load({this, &BattlePVEController::OnSceneLoaded});
+    return true;
 }
 
-Routine BattlePVEController::EnterAfterLoading(int level) {
-    Screens().OpenLoading();
-    co_await RealSeconds(kFadeSeconds);
-    EnterBattle(level);
+void BattlePVEController::LoadGround() { LoadScene(CurLevelInfo->sceneName); }
+
+void BattlePVEController::GuidUIEnterBattle(int level) {
+    StartRoutine(EnterBehindCover(kMenuFadeSeconds, false, [this, level] { EnterBattle(level); }));
 }
 
 void BattlePVEController::EnterNextLevel() {
@@ -188,9 +192,9 @@ void BattlePVEController::LeaveForLevel() {
 
 Routine BattlePVEController::SwitchToNextLevel() {
     constexpr float kCloseSeconds = 0.5f;
-    Screens().OpenLoading();
+    CoverEntry();
     Screens().CloseCurrentWindow();
-    co_await RealSeconds(kCloseSeconds + kFadeSeconds);
+    co_await RealSeconds(kCloseSeconds + kMenuFadeSeconds);
     EnterBattle(m_mission->mode->CurrentMission());
 }
 
@@ -210,17 +214,16 @@ std::string BattlePVEController::GetLastNodeBossID() const {
     return boss ? ToString(boss->model) : "";
 }
 
-void BattlePVEController::OnSceneLoaded() {
+void BattlePVEController::OnGroundLoaded() {
     if (m_mission->modeType == ModeType::Reward) PayStatistics::UpdateRewardModeNum();
-    BattleController::Instance().CreateStage();
-    InitCtrls();
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+}
+
+void BattlePVEController::StartGame() {
     Restart();
     Events::Event_BattleStart.Dispatch(CurLevelInfo->ID);
 }
 
 void BattlePVEController::InitCtrls() {
-    Clear();
     Append(New<BattleAICtrl>());
     Append(New<BattlePlayerCtrl>());
     windows = New<BattleUIController>();
@@ -247,12 +250,12 @@ Routine BattlePVEController::RestartAfterLoading() {
     constexpr float kCloseSeconds = 0.2f;
     Screens().CloseCurrentWindow();
     co_await RealSeconds(kCloseSeconds);
-    Screens().OpenLoading();
-    co_await RealSeconds(kFadeSeconds);
+    RaiseCover();
+    co_await RealSeconds(kMenuFadeSeconds);
     if (TaskCtrl && !isExiting) {
         Restart();
     } else {
-        Screens().CloseLoading(0);
+        LowerCover(0);
     }
 }
 
@@ -394,10 +397,10 @@ Routine BattlePVEController::ExitAfterLoading(OutGameStation station, bool pause
     Screens().CloseCurrentWindow();
     co_await RealSeconds(kCloseSeconds);
     if (TaskCtrl) GetCtrl<BattleTimerCtrl>()->UnFreezeEnvironment(BattleTimerCtrl::kLastArrow);
-    Screens().OpenLoading();
-    co_await RealSeconds(kFadeSeconds);
+    RaiseCover();
+    co_await RealSeconds(kMenuFadeSeconds);
     isExiting = false;
-    if (!TaskCtrl) co_return Screens().CloseLoading(0);
+    if (!TaskCtrl) co_return LowerCover(0);
     ExitBattle(station, pauseUIExit);
     AudioController::Instance().Stop(AudioType::Music);
     co_await Seconds(kSilenceSeconds);
@@ -414,7 +417,7 @@ void BattlePVEController::ExitBattle(OutGameStation station, bool pauseUIExit) {
 
 void BattlePVEController::PlayKnockOut(OutGameStation station) {
     constexpr float kAboveTheMenu = 98;
-    Screens().CloseLoading(0.5f);
+    LowerCover(kCoverSeconds);
     BattleController::Instance().CreateStage();
     GetCtrl<BattleEffectCtrl>()->ClearDisposObj();
     GetCtrl<BattleUIController>()->CloseTopMenuAndVictoryPanel();
@@ -435,18 +438,19 @@ std::string BattlePVEController::GetKOTimelineName() const {
 }
 
 void BattlePVEController::ReturnToMenu(OutGameStation station) {
-    SetTaskResult(false);
-    Screens().SwitchStation(GameStation::UI);
-    Screens().CloseLoading(0.5f);
+    exitStation = station;
+    BattleControllerBase::ExitBattle(station);
+}
+
+void BattlePVEController::LeaveBegins() { SetTaskResult(false); }
+
+void BattlePVEController::LeaveScreens() {
     Events::Event_BattleExit.Dispatch(CurLevelInfo->ID);
-    Log::Info("The battle is left for {}", ToString(station));
+    Log::Info("The battle is left for {}", ToString(exitStation));
     Events::Event_BattleController.Dispatch("ExitBattle");
-    // The scene goes on a later frame, so the aspects still tidy up what they placed in it.
-    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
-    Station() = GameStation::UI;
-    ForEachCtrl([station](IBattleCtrl& ctrl) { ctrl.OnExit(station); });
-    Clear();
-    Events::Event_BattleExitEnd.Dispatch();
+}
+
+void BattlePVEController::LeaveEnds() {
     boosName.clear();
     WeaponSystem::Instance().RestoreEquipWeapon();
 }

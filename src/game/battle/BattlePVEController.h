@@ -59,12 +59,12 @@ public:
 
     // Entering
     void SetLandModeMission(const Ref<Mission>& mission) { landMission = mission; }
-    /// The campaign's current mission.
-    void EnterBattle() override;
+    /// `EnterBattle()` enters the campaign's current mission, or the landing's; these enter that one.
+    using BattleControllerBase::EnterBattle;
     void EnterBattle(int id);
     void EnterBattle(const Ref<Mission>& mission);
     /// By mission id, behind the loading screen.
-    void GuidUIEnterBattle(int level) { StartRoutine(EnterAfterLoading(level)); }
+    void GuidUIEnterBattle(int level);
     /// Leaves for the mode's current mission, without passing through the menu.
     void EnterNextLevel();
     /// Lets go of a finished attempt before another mission is entered straight away; the windows stay.
@@ -92,12 +92,18 @@ public:
 private:
     /// The mission's mode; empty before the first mission.
     Ref<PlayMode> Mode() const;
-    Routine EnterAfterLoading(int level);
+    bool ChooseEntry() override;
+    /// The window or the routine that asks for a mission covers the menu; one entered straight loads in view.
+    bool CoversEntry() const override { return false; }
+    bool ChooseGround() override;
+    float RefusedCoverSeconds() const override { return 0; }
+    void LoadGround() override;
     Routine SwitchToNextLevel();
     void RecommandWeapon() const;
     std::string GetLastNodeBossID() const;
-    void OnSceneLoaded();
-    void InitCtrls();
+    void OnGroundLoaded() override;
+    void InitCtrls() override;
+    void StartGame() override;
     Routine RestartAfterLoading();
     void RestartAttempt() override;
     Routine RunActionQueue(Node node);
@@ -107,10 +113,22 @@ private:
     Routine ExitAfterLoading(OutGameStation station, bool pauseUIExit);
     void PlayKnockOut(OutGameStation station);
     std::string GetKOTimelineName() const;
+    /// The one way out of every exit, its cover up; the menus come back as the aspects hear it, and the menus' music
+    /// follows the exit's routine.
     void ReturnToMenu(OutGameStation station);
+    bool MenusReturnWithAspects() const override { return true; }
+    bool PlaysMenuMusicAtExit() const override { return false; }
+    void LeaveBegins() override;
+    /// Who waits for the exit (the guide) hears of it once the menus are back, before the aspects do.
+    void LeaveScreens() override;
+    void LeaveEnds() override;
     void Clear() override;
 
     Ref<Mission> landMission;
+    /// The mission that the entry under way enters, and whether a caller handed it.
+    Ref<Mission> entering;
+    bool missionHanded = false;
+    OutGameStation exitStation{};
     /// The aspects that wait for the victory's own moment, and stay for the next mission.
     Ref<BattleUIController> windows;
     Ref<BattleValueCtrl> earnings;

@@ -148,7 +148,7 @@ void GuideNodeNewbieNextLevel::ClickUIButton(const Ref<PointerEvent>&) {
         if (step != kStepOfLevel.end()) GA::TryGuideGA(step->second);
     }
     battle.LeaveForLevel();
-    Windows().OpenLoading();
+    battle.RaiseCover();
     if (const Ref<GamePlay> host = GamePlay::Instance()) host->StartRoutine(WaitEnterBattle());
 }
 

@@ -28,7 +28,7 @@ bool HasResult() { return Running().HasResult(); }
 void Abandon() {
     if (!Battle()) return;
     Screens().Say("battle_weapon_missing");
-    Screens().CloseLoading(1);
+    Battle()->LowerCover(1);
     Battle()->Leave(OutGameStation::Break);
 }
 

@@ -1,6 +1,8 @@
 #include "game/battle/steps/BattleProcess.h"
 
 #include "engine/render/Camera.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/core/time/Timer.h"
@@ -18,6 +20,22 @@ Ref<BattleProcess> BattleProcess::Create(std::string_view name) {
     const Ref<BattleProcess> step = Classes::Create<BattleProcess>(std::string(name));
     if (!step) throw Error(Format("There is no start-up step named {0}", name));
     return step;
+}
+
+void BattleProcess::RaiseCover() {
+    if (const Ref<BattleControllerBase>& battle = BattleController::Instance().CurrentController()) {
+        battle->RaiseCover();
+    } else {
+        BattleScreens().OpenLoading();
+    }
+}
+
+void BattleProcess::LowerCover(float seconds) {
+    if (const Ref<BattleControllerBase>& battle = BattleController::Instance().CurrentController()) {
+        battle->LowerCover(seconds);
+    } else {
+        BattleScreens().CloseLoading(seconds);
+    }
 }
 
 Routine BattleProcess::Run() {

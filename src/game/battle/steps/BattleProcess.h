@@ -30,6 +30,10 @@ public:
     virtual void OnBattleExit() {}
 
 protected:
+    /// The loading cover over a change of scene within the battle, raised and lowered through the battle being fought,
+    /// which lowers whatever is left of it as it ends.
+    static void RaiseCover();
+    static void LowerCover(float seconds);
     /// The weapon shows its arrows, and a composite bow's quiver hangs at the role's hip, where its draw takes them.
     static void ReadyArrows(Role& role);
     /// The role's view of the world draws out to `farClip`, from just before the eye.

@@ -48,17 +48,17 @@ class PlayCG : public TimeLineStep {
         const std::string seenKey = Format("MissionPlayCGOnce{0}", Battle<BattlePVEController>()->m_mission->missionID);
         CloseHud();
         if (!info.startCGPlayOnce || LocalFileMgr::GetInt(seenKey, 0) < 1) {
-            Screens().CloseLoading(0);
+            LowerCover(0);
             OnOpening(info.CGAnimatorName);
             co_await Watch(info.CGAnimatorName);
             if (!info.CGAnimatorName2.empty()) co_await Watch(info.CGAnimatorName2);
-            Screens().OpenLoading();
+            RaiseCover();
             if (info.startCGPlayOnce) LocalFileMgr::SetInt(seenKey, 1);
             co_await Seconds(kCoverSeconds);
             RestoreMusic();
         }
         // The cover stays up through the steps that follow, each of which ends one use of it.
-        Screens().OpenLoading();
+        RaiseCover();
         if (!info.InitNPCAfterCG) co_return;
         CreateCharacters(node, true);
         co_await CharactersLoaded();
@@ -112,7 +112,7 @@ class PlayQTE : public TimeLineStep {
     Routine Run() override {
         const PlayerInfo& info = *node->playerInfo;
         CloseHud();
-        Screens().CloseLoading(0);
+        LowerCover(0);
         timeLine = CutScenes::Create(info.QTEAnimatorName);
         if (!timeLine) co_return;
         const bool keepsItsPlace = info.QTEAnimatorName == "DH9_CC_CJ" || info.QTEAnimatorName == "ZJRC_CJ_6";

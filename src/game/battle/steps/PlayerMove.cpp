@@ -48,7 +48,7 @@ bool EndsAtPosition(const layout::NodeInfo& node) {
 
 Routine PlayerMove::Run() {
     Role::Current()->AddBuff(BuffID::PlayerMove);
-    BattleScreens().CloseLoading(0);
+    LowerCover(0);
     // The walk keeps this object alive, and so these subscriptions.
     Events::Event_GameRestart.Register({this, &PlayerMove::Halt});
     Events::Event_BattleResult.Register({this, &PlayerMove::Halt});

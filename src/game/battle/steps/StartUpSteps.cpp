@@ -77,7 +77,7 @@ class InitPlayer : public NodeStep {
         const bool isShownLater =
             info.nodeQueue.Has(NodeQueue::TakeWeapon) || info.nodeQueue.Has(NodeQueue::PlayEnterAnim);
         role->ShowSelf(info.useLastNode || !isShownLater);
-        Screens().CloseLoading(0.5f);
+        LowerCover(0.5f);
         role->RemoveBuff(BuffID::InitPlayer);
     }
 
@@ -97,7 +97,7 @@ class PlayEnterAnim : public NodeStep {
         static const OrderedMap<PlayerEnterAnim, AudioName> kSounds = {{PlayerEnterAnim::Jump, AudioName::Jump},
                                                                        {PlayerEnterAnim::Run, AudioName::run1},
                                                                        {PlayerEnterAnim::Rope, AudioName::Cable_drop}};
-        Screens().CloseLoading(0);
+        LowerCover(0);
         co_await Until(&IsArmed);
         const Ref<Role> role = Role::Current();
         role->SetDuqiLevelObjActive(Battle<BattlePVEController>()->CurLevelInfo->isPoisonLevel);
@@ -126,7 +126,7 @@ class PlayEnterAnim : public NodeStep {
 /// Holds the world still behind the briefing, whose start button sets it going again.
 class OpenTaskUI : public NodeStep {
     Routine Run() override {
-        Screens().CloseLoading(0.4f);
+        LowerCover(0.4f);
         CampaignScreens().ShowBriefing();
         Events::StartTask.Register({this, &OpenTaskUI::OnClicked});
         BattleCtrl<BattleAICtrl>()->FreezeAllAI();
@@ -154,7 +154,7 @@ class TakeWeapon : public NodeStep {
 /// Hands the battle over to the player.
 class OpenHUDUI : public NodeStep {
     Routine Run() override {
-        Screens().CloseLoading(0.3f);
+        LowerCover(0.3f);
         Screens().OpenHud(node);
         BattleCtrl<BattlePlayerCtrl>()->SwitchCanBeControl(true);
         if (node->playerInfo->storyID != 0) Events::Event_ShowPlot.Dispatch(node->playerInfo->storyID);

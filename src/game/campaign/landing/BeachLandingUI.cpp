@@ -11,6 +11,7 @@
 #include "game/campaign/modes/land/LandChapters.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/modes/land/LandQueries.h"
+#include "game/campaign/select/BattleLink.h"
 #include "game/campaign/select/ChapterItem.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/campaign/settlement/RebirthPop.h"
@@ -607,7 +608,7 @@ void BeachLandingUI::StartBattle() {
     if (start == LandChapters::Start::NoMission) return BlackFlyTipSpawner::SpawnBlackTip({}, Tr("Chest24"));
     if (start != LandChapters::Start::Ready) return;
     UIController::commpont()->SetParentObjHide();
-    UIController::Instance().OpenLoading();
+    BattleLink::RaiseCover();
     Menu::RechargeEagleIfBought();
     CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission] { LandChapters::EnterLanding(mission); }});
 }

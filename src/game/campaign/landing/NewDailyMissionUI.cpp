@@ -8,6 +8,7 @@
 #include "game/campaign/modes/land/LandChapters.h"
 #include "game/campaign/modes/land/LandMode.h"
 #include "game/campaign/modes/land/LandQueries.h"
+#include "game/campaign/select/BattleLink.h"
 #include "game/campaign/select/SelectCommon.h"
 #include "game/core/time/Timer.h"
 #include "game/core/util/Entities.h"
@@ -185,7 +186,7 @@ void NewDailyMissionUI::StartBattle() {
     if (mode) mode->hard = curNattleHard;
     LandMode::isDailyChallenge = true;
     UIController::commpont()->SetParentObjHide();
-    UIController::Instance().OpenLoading();
+    BattleLink::RaiseCover();
     Menu::RechargeEagleIfBought();
     CloseSelf()->OnCompleteCallBack(Completion<>{this, [mission] { LandChapters::EnterLanding(mission); }});
 }

@@ -13,6 +13,8 @@ namespace game {
 
 void BattleLink::EnterBattle() { Battle<BattlePVEController>()->UIEnterBattle(); }
 
+void BattleLink::RaiseCover() { Battle<BattlePVEController>()->RaiseCover(); }
+
 Ref<Mission> BattleLink::CurrentMission() {
     const Ref<BattlePVEController> battle = BattleController::Instance().battlePVEController;
     return battle ? battle->m_mission : nullptr;

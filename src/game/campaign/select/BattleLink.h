@@ -12,6 +12,8 @@ namespace BattleLink {
 
 /// Starts the campaign's current mission.
 void EnterBattle();
+/// Covers the menu as the window that asks for a battle closes, before it asks.
+void RaiseCover();
 /// The mission being played; empty outside a campaign battle.
 Ref<Mission> CurrentMission();
 Ref<layout::NodeInfo> CurrentNode();

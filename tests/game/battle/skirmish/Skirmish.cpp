@@ -1,7 +1,6 @@
 #include "game/battle/skirmish/Skirmish.h"
 
 #include "game/battle/BattleKinds.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/skirmish/SkirmishScreens.h"
@@ -12,9 +11,6 @@ namespace game {
 REGISTER_BATTLE_KIND(Skirmish);
 
 namespace {
-
-/// How long the loading cover stays once the battle has been entered.
-constexpr float kCoverSeconds = 0.2f;
 
 /// A step that ends by saying so, a frame after it began.
 class SkirmishMuster : public BattleProcess {
@@ -35,16 +31,16 @@ public:
 REGISTER_CLASS(SkirmishMuster);
 REGISTER_CLASS(SkirmishSignal);
 
-void Skirmish::EnterBattle() {
-    BattleControllerBase::EnterBattle();
-    inBattle = true;
-    Station() = GameStation::Battle;
+void Skirmish::InitCtrls() {
     Append(New<SkirmishLog>());
     Append(New<BattleTimerCtrl>());
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+}
+
+void Skirmish::StartGame() {
+    Station() = GameStation::Battle;
     HookBackground(true);
+    for (int raise = 0; raise < extraCovers; ++raise) RaiseCover();
     Restart();
-    BattleScreens().CloseLoading(kCoverSeconds);
 }
 
 void Skirmish::RestartAttempt() {
@@ -75,13 +71,11 @@ void Skirmish::Decide(bool won) {
 }
 
 void Skirmish::Leave(OutGameStation station) {
-    if (!std::exchange(inBattle, false)) return;
+    if (!inBattle) return;
     if (!IsResult) BattlePreExit();
-    HookBackground(false);
-    Station() = GameStation::UI;
-    TellExit(station);
-    EndExit();
-    SkirmishScreens().Leave();
+    ExitBattle(station);
 }
+
+void Skirmish::LeaveScreens() { SkirmishScreens().Leave(); }
 
 }  // namespace game

@@ -26,7 +26,8 @@ public:
 /// The smallest kind of battle: a field with no scene, an aspect of its own beside one that every kind shares, two
 /// start-up steps and a HUD of its own, which a test wins or loses; harder enemies, a weapon that always falls short,
 /// arrows that come back by themselves and no boss bar. It touches no file of the game: it registers itself, the base
-/// runs it, and its windows (`ui/`) answer its screens (`SkirmishScreens.h`). (A kind of the game's own adds its
+/// runs it, entering and leaving, and its windows (`ui/`) answer its screens (`SkirmishScreens.h`); the kind answers
+/// its aspects, its start, its restart and its screens' way out. (A kind of the game's own adds its
 /// member of `BattleType`.)
 class Skirmish : public BattleControllerOf<SkirmishField> {
 public:
@@ -37,6 +38,8 @@ public:
     /// The start-up steps made in this attempt, in order.
     List<std::string> mustered;
     int attempts = 0;
+    /// Covers that its start raises and never lowers, as a careless kind might.
+    int extraCovers = 0;
 
     BattleType GetBattleType() const override { return BattleType::GVE; }
     static constexpr BattleRules kRules{.autoRecycleArrow = true, .showsBossHealth = false};
@@ -44,7 +47,6 @@ public:
     float RequiredDamage() const override { return 1e9f; }
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
 
-    void EnterBattle() override;
     /// A test adds aspects of its own after those of the kind.
     using BattleControllerOf::Append;
     /// Both decide once, in one transaction with every aspect, and show the result on the HUD.
@@ -56,6 +58,11 @@ public:
     bool StepsRunning() const { return actionQueueCoroutine.IsRunning(); }
 
 private:
+    void InitCtrls() override;
+    void StartGame() override;
+    /// The cover comes down as the skirmish starts.
+    CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
+    void LeaveScreens() override;
     void RestartAttempt() override;
     Routine StartUp();
     void Decide(bool won);

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
 #include "game/battle/aspects/PVEBattleCtrl.h"
@@ -77,6 +78,35 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_EQ(BattleController::Instance().GameStation, GameStation::UI);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(BattleController::Instance().CurrentController(), skirmish) << "it stays current after its exit";
+}
+
+TEST_F(SkirmishKind, LeavesNoCoverHoweverItIsEnteredAndWhateverItsStartRaises) {
+    const Ref<Skirmish> skirmish = Battle<Skirmish>();
+    ASSERT_TRUE(skirmish);
+    const auto uncovered = [] { return !BattleScreens().IsLoading(); };
+    const auto enterAndLeave = [&](const std::function<void()>& enter, const std::string& how) {
+        SCOPED_TRACE(how);
+        enter();
+        ASSERT_TRUE(RunUntil([&] { return skirmish->InBattle(); }, 2));
+        EXPECT_TRUE(BattleScreens().IsLoading()) << "the cover is up as the battle is entered";
+        ASSERT_TRUE(RunUntil(uncovered, 3)) << "one claim however the battle was asked for, which its start ends";
+        skirmish->Leave(OutGameStation::Win);
+        EXPECT_TRUE(RunUntil(uncovered, 3));
+        EXPECT_EQ(skirmish->CoverClaims(), 0);
+    };
+    // Through the menu's cover, as the guide's windows ask for a battle, and straight, as the hub's buttons do.
+    enterAndLeave([&] { skirmish->UIEnterBattle(); }, "through the menu");
+    enterAndLeave([&] { skirmish->EnterBattle(); }, "straight");
+
+    // A start that raises the cover twice more keeps it up while the battle runs, and leaving takes it down.
+    skirmish->extraCovers = 2;
+    skirmish->UIEnterBattle();
+    ASSERT_TRUE(RunUntil([&] { return skirmish->InBattle() && !skirmish->StepsRunning(); }, 3));
+    EXPECT_TRUE(BattleScreens().IsLoading());
+    skirmish->Leave(OutGameStation::Win);
+    EXPECT_TRUE(RunUntil(uncovered, 3)) << "the battle lowers whatever it still holds as it ends";
+    EXPECT_EQ(skirmish->CoverClaims(), 0);
+    skirmish->extraCovers = 0;
 }
 
 /// An aspect of the campaign, as the player's is in every other kind: it notes whether it heard a level, a node and

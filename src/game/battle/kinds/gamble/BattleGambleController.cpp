@@ -2,8 +2,6 @@
 
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
-#include "game/battle/BattleScreens.h"
-#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
@@ -14,7 +12,7 @@
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
 #include "game/progression/weapons/WeaponSystem.h"
-#include "game/resources/SceneController.h"
+#include "game/resources/SceneName.h"
 #include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
@@ -25,7 +23,6 @@ namespace {
 /// The range lends every player the hand crossbow.
 constexpr int kRangeWeapon = 420101;
 constexpr float kNextRingSeconds = 1.5f;
-constexpr float kLoadingCloseSeconds = 0.5f;
 
 }  // namespace
 
@@ -36,31 +33,14 @@ void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
 
 // Entering
 
-void BattleGambleController::EnterBattle() {
-    BattleControllerBase::EnterBattle();
+bool BattleGambleController::BeginEntry() {
     Events::Newbie_PassGamble.Dispatch();
-    BattleScreens().CloseAllWindows();
-    BattleScreens().OpenLoading();
-    if (Station() == GameStation::Loading) return;
-    Station() = GameStation::Loading;
-    inBattle = true;
-    SceneController::Instance().Get(SceneName::Gamble)->Load({this, &BattleGambleController::OnSceneLoaded});
+    return true;
 }
 
-void BattleGambleController::OnSceneLoaded() {
-    BattleController::Instance().CreateStage();
-    InitCtrls();
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    Restart();
-    GambleSystem& run = GambleSystem::Instance();
-    GambleSystem::SetGambleState(GambleState::Continue);
-    run.isInGamble = true;
-    GambleSystem::SaveClearData(false);
-    run.EffectiveHit = true;
-}
+void BattleGambleController::LoadGround() { LoadScene(SceneName::Gamble); }
 
 void BattleGambleController::InitCtrls() {
-    Clear();
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleGambleTaskCtrl>());
     Append(New<BattleGambleUIController>());
@@ -70,6 +50,15 @@ void BattleGambleController::InitCtrls() {
     Append(New<BattleEffectCtrl>());
     Append(New<BattleGamblePlayerController>());
     Append(New<GambleTargetController>());
+}
+
+void BattleGambleController::StartGame() {
+    Restart();
+    GambleSystem& run = GambleSystem::Instance();
+    GambleSystem::SetGambleState(GambleState::Continue);
+    run.isInGamble = true;
+    GambleSystem::SaveClearData(false);
+    run.EffectiveHit = true;
 }
 
 void BattleGambleController::RestartAttempt() {
@@ -111,20 +100,15 @@ void BattleGambleController::OnRoundLose() {
 
 // Leaving
 
-void BattleGambleController::ExitBattle() {
-    if (!std::exchange(inBattle, false)) return;
+void BattleGambleController::LeaveBegins() {
     SkillEvents::OnBattleExited();
     WeaponSystem::Instance().RestoreEquipWeapon();
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
-    BattleScreens().SwitchStation(GameStation::UI);
-    BattleScreens().CloseLoading(kLoadingCloseSeconds);
-    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
-    Station() = GameStation::UI;
-    AudioController::Instance().Play(AudioName::UI_Music, true);
-    TellExit(OutGameStation::Win);
+}
+
+void BattleGambleController::LeaveEnds() {
     GambleSystem::Instance().isInGamble = false;
     GambleSystem::Instance().ClearGambleData();
-    EndExit();
 }
 
 }  // namespace game

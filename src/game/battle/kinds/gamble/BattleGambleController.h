@@ -17,12 +17,10 @@ public:
     /// A battle of this kind has been entered and not yet left.
     bool IsRunning() const { return inBattle; }
 
-    void EnterBattle() override;
     void StartNextRound();
     void OnRoundWin();
     void OnRoundLose();
-    /// Back to the hub, and the run is reset.
-    void ExitBattle();
+    /// Leaving goes back to the hub, and the run is reset.
     void Leave(OutGameStation) override { ExitBattle(); }
     /// Delayed work of the run, which must not outlive the battle.
     void Later(RoutineHandle work) { disposeTools.AddItem(std::move(work)); }
@@ -33,11 +31,17 @@ public:
     const BattleRules& Rules() const override { return kRules; }
 
 private:
-    void InitCtrls();
-    void OnSceneLoaded();
+    bool BeginEntry() override;
+    void LoadGround() override;
+    void InitCtrls() override;
+    void StartGame() override;
     /// Lends the weapon, readies the role and the aspects and runs the start-up steps.
     void RestartAttempt() override;
     Routine StartRoutineSteps();
+    /// The cover that is up comes down as the menus come back, and the range's aspects bring them back.
+    bool MenusReturnWithAspects() const override { return true; }
+    void LeaveBegins() override;
+    void LeaveEnds() override;
 
     BattleGambleState m_battleGambleState = BattleGambleState::Prepare;
 };

@@ -71,7 +71,7 @@ private:
 class GambleOpenHUDUI : public BattleProcess {
 public:
     void Begin() override {
-        BattleScreens().CloseLoading(kLoadingCloseSeconds);
+        LowerCover(kLoadingCloseSeconds);
         RangeScreens().ShowRangeReady(false);
         Done();
     }

@@ -39,7 +39,6 @@ namespace game {
 REGISTER_BATTLE_KIND(BattleGVEController);
 namespace {
 
-constexpr float kLoadingCloseSeconds = 0.5f;
 constexpr float kDieCameraDelay = 0.8f;
 constexpr float kDieCameraTurnSeconds = 0.3f;
 constexpr float kDieCameraMoveSeconds = 0.5f;
@@ -63,52 +62,49 @@ Ref<PlayerRoleFuncBase> BattleGVEController::MakeRoleFunc(Role& role) const { re
 
 // Entering
 
-void BattleGVEController::EnterBattle() { Enter(nullptr, true); }
+void BattleGVEController::EnterSelectBattle() {
+    chosenLevel = GVEController::Instance().consoleSelectLevel;
+    withMusic = false;
+    EnterBattle();
+    chosenLevel = nullptr;
+    withMusic = true;
+}
 
-void BattleGVEController::EnterSelectBattle() { Enter(GVEController::Instance().consoleSelectLevel, false); }
-
-void BattleGVEController::Enter(const Ref<GVELevel>& chosen, bool withMusic) {
-    BattleControllerBase::EnterBattle();
+bool BattleGVEController::BeginEntry() {
     GVEMatchSystem::Instance().MatchAI();
-    BattleScreens().CloseAllWindows();
-    BattleScreens().OpenLoading();
+    // Counted, and the animations let go of, in the frame in which the cover begins to rise.
     ++Player::player->gveTotalCount;
     if (withMusic) AnimatorControllerMgr::Instance().UnloadAC();
-    if (Station() == GameStation::Loading) return;
-    gveLevel = chosen ? chosen : GVEController::Instance().GetRandomLevel();
+    return true;
+}
+
+bool BattleGVEController::ChooseGround() {
+    gveLevel = chosenLevel ? chosenLevel : GVEController::Instance().GetRandomLevel();
+    enteredWithMusic = withMusic;
     if (!gveLevel || !gveLevel->gveLevelInfo) {
         // Every difficulty that can be chosen has a level; without one nothing is entered.
         Log::Warning("No defence level to play");
         DefenceScreens().LeaveGVE();
-        BattleScreens().CloseLoading(kLoadingCloseSeconds);
-        return;
+        return false;
     }
     GameDebug::Log("进入关卡 {0}", gveLevel->ID());
-    inBattle = true;
-    Station() = GameStation::Loading;
-    loading = StartRoutine(LoadScene(withMusic));
+    return true;
 }
 
-Routine BattleGVEController::LoadScene(bool withMusic) {
+void BattleGVEController::LoadGround() { loading = StartRoutine(LoadScene()); }
+
+Routine BattleGVEController::LoadScene() {
     // The lobby downloads the field before it offers a battle; the developer entry may come first.
     if (!DownloadMgr::IsAllDownloaded(kCategory)) {
         const Ref<MultipleDownloader> download = DownloadMgr::Download(kCategory, DownloadPriorty::High);
         co_await Until([download] { return !download || download->IsComplete || download->IsError; });
     }
     if (!inBattle) co_return;
-    SceneController::Instance()
-        .Get(static_cast<SceneName>(gveLevel->gveLevelInfo->sceneName))
-        ->Load({this, [this, withMusic](SceneName) { OnSceneLoaded(withMusic); }});
+    BattleControllerBase::LoadScene(static_cast<SceneName>(gveLevel->gveLevelInfo->sceneName));
 }
 
-void BattleGVEController::OnSceneLoaded(bool withMusic) {
-    if (!inBattle) return;
-    if (withMusic) AudioController::Instance().Play(AudioName::Battle_01, true);
-    BattleController::Instance().CreateStage();
-    ResetShader();
-    InitCtrls();
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    StartGame();
+void BattleGVEController::OnGroundLoaded() {
+    if (enteredWithMusic) AudioController::Instance().Play(AudioName::Battle_01, true);
 }
 
 void BattleGVEController::ResetShader() {
@@ -122,7 +118,8 @@ void BattleGVEController::ResetShader() {
 }
 
 void BattleGVEController::InitCtrls() {
-    Clear();
+    // The stage has been made: the scene's own materials take the game's shaders before anything is placed on it.
+    ResetShader();
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleTimerCtrl>());
     Append(New<BattleFireCtrl>());
@@ -142,7 +139,6 @@ void BattleGVEController::StartGame() {
     BattleScreens().SwitchStation(GameStation::Battle);
     IsResult = haveStartTask = false;
     Restart();
-    BattleScreens().CloseLoading(kLoadingCloseSeconds);
     actionQueueCoroutine = StartRoutine(StartRoutineSteps());
 }
 
@@ -283,23 +279,16 @@ void BattleGVEController::Leave(OutGameStation) {
     ExitBattle();
 }
 
-void BattleGVEController::ExitBattle() {
-    if (!std::exchange(inBattle, false)) return;
-    SkillEvents::TriggerBattleExited();
-    // Every exit is a plain one for the aspects, won or lost.
-    TellExit(OutGameStation::Win);
-    BattleScreens().OpenLoading();
+void BattleGVEController::LeaveBegins() { SkillEvents::TriggerBattleExited(); }
+
+void BattleGVEController::LeaveScreens() {
     DisposeBattleProcessAndCoroutine();
     dieCameraTween.Kill();
-    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
-    BattleScreens().CloseLoading(kLoadingCloseSeconds);
-    Station() = GameStation::UI;
-    AudioController::Instance().Play(AudioName::UI_Music, true);
     DefenceScreens().LeaveGVE();
-    BattleScreens().SwitchStation(GameStation::UI);
+}
+
+void BattleGVEController::LeaveEnds() {
     if (camera) camera->Destroy();
-    HookBackground(false);
-    EndExit();
 }
 
 void BattleGVEController::Clear() {

@@ -32,9 +32,8 @@ public:
     static bool GameIsEnd();
 
     BattleType GetBattleType() const override { return BattleType::GVE; }
-    /// Enters a battle on a random level of the selected difficulty.
-    void EnterBattle() override;
-    /// The developer entry: the same on the level that the developer tools chose.
+    // `EnterBattle` enters a battle on a random level of the selected difficulty.
+    /// The developer entry: the same on the level that the developer tools chose, without the battle's music.
     void EnterSelectBattle();
     /// Enters the next node of the level, or wins after the last.
     void EnterNextNode();
@@ -43,8 +42,6 @@ public:
     void GameWin();
     /// The crystal has fallen.
     void GameLose();
-    /// Back to the defence's lobby.
-    void ExitBattle();
     void Leave(OutGameStation station) override;
 
     /// The downloads that hold the defence's field.
@@ -70,11 +67,22 @@ public:
     const BattleRules& Rules() const override { return kRules; }
 
 private:
-    void Enter(const Ref<GVELevel>& level, bool withMusic);
-    Routine LoadScene(bool withMusic);
-    void OnSceneLoaded(bool withMusic);
-    void InitCtrls();
-    void StartGame();
+    bool BeginEntry() override;
+    bool ChooseGround() override;
+    /// The field is downloaded if need be, then its scene loads.
+    void LoadGround() override;
+    Routine LoadScene();
+    void OnGroundLoaded() override;
+    void InitCtrls() override;
+    void StartGame() override;
+    /// The cover begins to go before the start, which its first step, the fly-over, waits for.
+    CoverLift LiftsCover() const override { return CoverLift::BeforeItsStart; }
+    /// The cover fades in over the scene's going; the aspects hear the exit in the battle, and the lobby opens before
+    /// the menus' station returns.
+    ExitCover ExitCoverKind() const override { return ExitCover::Fade; }
+    void LeaveBegins() override;
+    void LeaveScreens() override;
+    void LeaveEnds() override;
     void RestartAttempt() override;
     Routine StartRoutineSteps();
     void Clear() override;
@@ -82,6 +90,11 @@ private:
     void Decide(bool won);
 
     RoutineHandle loading;
+    /// The level that the entry under way plays, if it was chosen; a random one otherwise.
+    Ref<GVELevel> chosenLevel;
+    /// Whether the entry under way plays the battle's music, and whether the battle being loaded does.
+    bool withMusic = true;
+    bool enteredWithMusic = true;
 };
 
 }  // namespace game

@@ -119,7 +119,7 @@ void GVEStartRemainTime::EndFlyOver() {
 // The player
 
 void GVEInitPlayer::Begin() {
-    BattleScreens().OpenLoading();
+    RaiseCover();
     Keep(StartRoutine(Load()));
 }
 
@@ -225,7 +225,7 @@ Routine GVEInitDefenderPosition::Place() {
 void GVEOpenHUDUI::Begin() {
     DefenceScreens().OpenGVEHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
-    BattleScreens().CloseLoading(kLoadingSeconds);
+    LowerCover(kLoadingSeconds);
     Done();
     GameDebug::Log("GVE: the HUD is open");
 }

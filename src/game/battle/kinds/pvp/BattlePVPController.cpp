@@ -5,7 +5,6 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
-#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleEffectCtrl.h"
 #include "game/battle/aspects/BattleNoviceCtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
@@ -30,7 +29,6 @@
 #include "game/pvp/PVPController.h"
 #include "game/pvp/RankSystem.h"
 #include "game/resources/ResMgr.h"
-#include "game/resources/SceneController.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/shop/GiftSpecialSystem.h"
@@ -41,8 +39,6 @@ namespace game {
 REGISTER_BATTLE_KIND(BattlePVPController);
 namespace {
 
-constexpr float kLoadingCloseSeconds = 0.5f;
-constexpr float kExitLoadingSeconds = 0.4f;
 constexpr float kNextTestMatchSeconds = 2;
 /// Places after this one push the PVP gift.
 constexpr int kGiftPlace = 4;
@@ -65,8 +61,7 @@ void BattlePVPController::EnterBattle(bool campMode) {
     EnterBattle();
 }
 
-void BattlePVPController::EnterBattle() {
-    BattleControllerBase::EnterBattle();
+bool BattlePVPController::BeginEntry() {
     BattleResultWin = false;
     if (isCampMode) {
         PVPAIMatch::InitPVPCampAIInfos();
@@ -80,34 +75,18 @@ void BattlePVPController::EnterBattle() {
         // The lobby offers a match only with a map to play; without one nothing is entered.
         Log::Warning("No PVP map to play");
         BattleScreens().ReturnToHub();
-        return;
+        return false;
     }
     GameDebug::Log("PVP map {0}, scene {1}", PVPLevel->ID, PVPLevel->levelInfo->sceneName);
-    BattleScreens().CloseAllWindows();
-    BattleScreens().OpenLoading();
-    if (Station() != GameStation::Loading) {
-        inBattle = true;
-        SceneController::Instance()
-            .Get(static_cast<SceneName>(PVPLevel->levelInfo->sceneName))
-            ->Load({this, [this](SceneName) { OnSceneLoaded(); }});
-    }
-    Station() = GameStation::Loading;
     pvpTestCup = Player::player->data->cup;
+    return true;
 }
 
-void BattlePVPController::OnSceneLoaded() {
-    if (!inBattle) return;
-    AudioController::Instance().Play(AudioName::Battle_01, true);
-    BattleController::Instance().CreateStage();
-    InitCtrls();
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
-    Data = BattleData();
-    StartGame();
-    BattleScreens().CloseLoading(kLoadingCloseSeconds);
-}
+void BattlePVPController::LoadGround() { LoadScene(static_cast<SceneName>(PVPLevel->levelInfo->sceneName)); }
+
+void BattlePVPController::OnGroundLoaded() { AudioController::Instance().Play(AudioName::Battle_01, true); }
 
 void BattlePVPController::InitCtrls() {
-    Clear();
     Append(New<BattlePVPAIController>());
     Append(New<BattlePlayerCtrl>());
     Append(New<BattleTimerCtrl>());
@@ -157,6 +136,7 @@ void BattlePVPController::RebirthPlayer() {
 }
 
 void BattlePVPController::StartGame() {
+    Data = BattleData();
     GAStart(0);
     RegisterApplicationHooks(true);
     DisposeBattleProcessAndCoroutine();
@@ -200,27 +180,24 @@ void BattlePVPController::Leave(OutGameStation) {
     ExitBattle();
 }
 
-void BattlePVPController::ExitBattle() {
-    if (!std::exchange(inBattle, false)) return;
+void BattlePVPController::LeaveBegins() {
     SkillEvents::TriggerBattleExited();
-    BattleScreens().OpenLoadingWithoutAnim();
-    BattleScreens().CloseLoading(kExitLoadingSeconds);
     Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
     PVPController::Instance().SetRandomLevel();
-    TellExit(OutGameStation::Win);
+}
+
+void BattlePVPController::LeaveScreens() {
     BattleScreens().CloseAllWindows();
-    if (const Ref<GameScene> scene = SceneController::Instance().CurrentScene) scene->UnLoad();
-    Station() = GameStation::UI;
-    AudioController::Instance().Play(AudioName::UI_Music, true);
     ResMgr::Instance().aiTransformCache.Clear();
     ReturnToMenu();
-    BattleScreens().SwitchStation(GameStation::UI);
+}
+
+void BattlePVPController::LeaveEnds() {
     RegisterApplicationHooks(false);
     if (PVPController::Instance().isPVPTest) {
         testRoutine = Delay::Seconds(kNextTestMatchSeconds, [] { Events::Event_PVP_TestStart.Dispatch(); });
     }
     PVPController::Instance().battleShowTask = nullptr;
-    EndExit();
 }
 
 void BattlePVPController::ReturnToMenu() {

@@ -33,11 +33,9 @@ public:
 
     /// The lobby's entry: the mode, the camp emblem and the map, then the match.
     void EnterBattle(bool isCampMode);
-    void EnterBattle() override;
+    using BattleControllerBase::EnterBattle;
     /// The map's time has run out: the aspects score it, and the result shows.
     void OnResult();
-    /// Back to the lobby, or to the ranking window that the match was started from.
-    void ExitBattle();
     void Leave(OutGameStation) override;
     /// The opponents that pass, in their order, then the player's role if it passes.
     List<Ref<IRole>> GetAllRoles(const std::function<bool(const Ref<IRole>&)>& condition = {}) const;
@@ -62,9 +60,19 @@ public:
     const BattleRules& Rules() const override { return kRules; }
 
 private:
-    void InitCtrls();
-    void OnSceneLoaded();
-    void StartGame();
+    /// The opponents are drawn and the map taken; without a map nothing is entered.
+    bool BeginEntry() override;
+    void LoadGround() override;
+    void OnGroundLoaded() override;
+    void InitCtrls() override;
+    void StartGame() override;
+    CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
+    /// The way out is covered at once, for a moment; the aspects hear it in the match, and the lobby opens, or the
+    /// ranking window that the match was started from, before the menus' station returns.
+    ExitCover ExitCoverKind() const override { return ExitCover::Flash; }
+    void LeaveBegins() override;
+    void LeaveScreens() override;
+    void LeaveEnds() override;
     /// Each match is one attempt, begun as its scene has loaded; a match is never restarted in place.
     void RestartAttempt() override;
     Routine StartRoutineSteps();

@@ -124,7 +124,7 @@ void PVPStartRemainTime::EndFlyOver() {
     if (const Ref<BattlePVPController> match = Match()) {
         if (const Ref<Camera> camera = match->camera.Lock()) camera->entity->Destroy();
     }
-    BattleScreens().OpenLoading();
+    RaiseCover();
 }
 
 // The player
@@ -224,10 +224,10 @@ void PVPTakeWeapon::Dispose() {
 // The HUD
 
 void PVPOpenHUDUI::Begin() {
-    BattleScreens().CloseLoading(kHudLoadingSeconds);
+    LowerCover(kHudLoadingSeconds);
     MatchScreens().OpenPVPHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
-    BattleScreens().CloseLoading(kHudLoadingAgainSeconds);
+    LowerCover(kHudLoadingAgainSeconds);
     if (const Ref<Role> role = Role::Current()) role->SetPlayerMaterial(false);
     Done();
     GameDebug::Log("PVP: the HUD is open");
