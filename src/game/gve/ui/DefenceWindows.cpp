@@ -16,17 +16,17 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void DefenceWindows::ShowGVEPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, WinName::GVEPrepareUI); }
+void DefenceWindows::ShowPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, WinName::GVEPrepareUI); }
 
-void DefenceWindows::StartGVECountdown(const Ref<Timer>& timer) {
+void DefenceWindows::StartCountdown(const Ref<Timer>& timer) {
     PrepareWindow::StartCountdown<GVEPrepareUI>(WinName::GVEPrepareUI, timer);
 }
 
-void DefenceWindows::CloseGVEPrepare() { PrepareWindow::Close(WinName::GVEPrepareUI); }
+void DefenceWindows::ClosePrepare() { PrepareWindow::Close(WinName::GVEPrepareUI); }
 
-void DefenceWindows::OpenGVEHud() { Windows().OpenWin(WinName::GVEHUDUI); }
+void DefenceWindows::OpenHud() { Windows().OpenWin(WinName::GVEHUDUI); }
 
-void DefenceWindows::ShowGVEResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
+void DefenceWindows::ShowResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
 
 void DefenceWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
     const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(WinName::GVEHUDUI);
@@ -57,7 +57,7 @@ void DefenceWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, cons
         scores->ChangeHp(monster, static_cast<float>(score), anchor, false);
 }
 
-void DefenceWindows::LeaveGVE() {
+void DefenceWindows::Leave(const BattleExit&) {
     for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
         if (Windows().Get(window)) Windows().CloseWin(window);
     }

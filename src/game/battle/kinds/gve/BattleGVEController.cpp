@@ -79,7 +79,7 @@ void BattleGVEController::Enter(const Ref<GVELevel>& chosen, bool withMusic) {
     if (!gveLevel || !gveLevel->gveLevelInfo) {
         // Every difficulty that can be chosen has a level; without one nothing is entered.
         Log::Warning("No defence level to play");
-        DefenceScreens().LeaveGVE();
+        DefenceScreens().Leave({});
         BattleScreens().CloseLoading(kLoadingCloseSeconds);
         return;
     }
@@ -295,7 +295,7 @@ void BattleGVEController::ExitBattle() {
     BattleScreens().CloseLoading(kLoadingCloseSeconds);
     Station() = GameStation::UI;
     AudioController::Instance().Play(AudioName::UI_Music, true);
-    DefenceScreens().LeaveGVE();
+    DefenceScreens().Leave({});
     BattleScreens().SwitchStation(GameStation::UI);
     if (camera) camera->Destroy();
     HookBackground(false);
