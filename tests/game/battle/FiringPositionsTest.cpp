@@ -15,6 +15,7 @@
 #include "game/player/weapons/CompositeBow.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "support/Battle.h"
+#include "support/ScreenCovers.h"
 
 namespace game {
 namespace {
@@ -36,63 +37,15 @@ constexpr int kFirstMission = 100101;
 constexpr float kPlotDelay = 1.5f;
 constexpr int kMostPlotLines = 8;
 
-/// A part of the screen that hides what stands behind it.
-struct Cover {
-    std::string name;
-    std::function<bool(Vec2)> hides;
-};
-
-bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
-    const auto side = [&](Vec2 from, Vec2 to) {
-        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    };
-    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
-    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-}
-
 /// Each mission of the first chapter is entered, and at each firing position, as the player first faces it, every
 /// place where a foe starts or walks must be clear of the bow, at rest and at full draw, and of the controls on each
 /// shape of screen.
 class FiringPositions : public BattleTest, public testing::WithParamInterface<int> {
 protected:
-    /// The first-person arms and bow, as their triangles fall on the screen.
-    Cover Bow() const {
-        const Ref<Camera> camera = role->entity->FindDescendant("playerCamera")->Get<Camera>();
-        auto triangles = std::make_shared<std::vector<std::array<Vec2, 3>>>();
-        for (const Ref<MeshRenderer>& renderer : role->viewMode->GetAllInChildren<MeshRenderer>()) {
-            const std::vector<Mat4> poses = renderer->Poses();
-            const std::vector<Vertex>& vertices = renderer->mesh->Vertices();
-            const std::vector<uint32_t>& indices = renderer->mesh->Indices();
-            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-                std::array<Vec2, 3> corners;
-                bool inFront = true;
-                for (int corner = 0; corner < 3; ++corner) {
-                    const Vertex& vertex = vertices[indices[first + corner]];
-                    const Vec3 world = Vec3(poses[vertex.bone] * Vec4(vertex.position, 1));
-                    const Vec3 onScreen = camera->WorldToScreenPoint(world);
-                    inFront = inFront && onScreen.z > 0;
-                    corners[corner] = Vec2(onScreen);
-                }
-                if (inFront) triangles->push_back(corners);
-            }
-        }
-        EXPECT_FALSE(triangles->empty()) << "the arms are out of view";
-        return {"the bow", [triangles](Vec2 point) {
-                    return std::ranges::any_of(*triangles,
-                                               [&](const auto& t) { return InTriangle(point, t[0], t[1], t[2]); });
-                }};
-    }
+    Cover Bow() const { return BowCover(*role); }
 
     /// The controls, where the thumbs rest on them.
-    static List<Cover> Controls() {
-        List<Cover> covers;
-        for (const char* control : kControls) {
-            for (const Ref<Widget>& widget : drive::FindVisible(control)) {
-                covers.push_back({control, [rect = widget->ScreenRect()](Vec2 point) { return rect.Contains(point); }});
-            }
-        }
-        return covers;
-    }
+    static List<Cover> Controls() { return ControlCovers(kControls, false); }
 
     /// The starting points and route points of the node's foes.
     static List<std::pair<std::string, Vec3>> FoesPlaces() {

@@ -21,6 +21,7 @@
 #include "support/Frames.h"
 #include "support/Game.h"
 #include "support/Network.h"
+#include "support/ScreenCovers.h"
 
 namespace game {
 namespace {
@@ -33,20 +34,6 @@ constexpr std::array<float, 3> kBodyHeights{0.2f, 0.9f, 1.6f};
 constexpr std::array<const char*, 1> kControls{"HudUI/fire"};
 /// The bow sways as the player breathes.
 constexpr int kBowMoments = 3;
-
-bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
-    const auto side = [&](Vec2 from, Vec2 to) {
-        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    };
-    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
-    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-}
-
-/// A part of the screen that hides what stands behind it.
-struct Cover {
-    std::string name;
-    std::function<bool(Vec2)> hides;
-};
 
 /// A match is entered on each layout of the arena and the opponents are held still. The player is then put on each
 /// spawn point in turn, facing as a role born there faces, and no spawn point where an opponent may stand is behind
@@ -72,58 +59,22 @@ protected:
         ASSERT_TRUE(role);
     }
 
-    /// The first-person arms and bow, as their triangles fall on the screen.
-    Cover Bow() const {
-        const Ref<Camera> camera = role->entity->FindDescendant("playerCamera")->Get<Camera>();
-        auto triangles = std::make_shared<std::vector<std::array<Vec2, 3>>>();
-        for (const Ref<MeshRenderer>& renderer : role->viewMode->GetAllInChildren<MeshRenderer>()) {
-            const std::vector<Mat4> poses = renderer->Poses();
-            const std::vector<Vertex>& vertices = renderer->mesh->Vertices();
-            const std::vector<uint32_t>& indices = renderer->mesh->Indices();
-            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-                std::array<Vec2, 3> corners;
-                bool inFront = true;
-                for (int corner = 0; corner < 3; ++corner) {
-                    const Vertex& vertex = vertices[indices[first + corner]];
-                    const Vec3 world = Vec3(poses[vertex.bone] * Vec4(vertex.position, 1));
-                    const Vec3 onScreen = camera->WorldToScreenPoint(world);
-                    inFront = inFront && onScreen.z > 0;
-                    corners[corner] = Vec2(onScreen);
-                }
-                if (inFront) triangles->push_back(corners);
-            }
-        }
-        EXPECT_FALSE(triangles->empty()) << "the arms are out of view";
-        return {"the bow", [triangles](Vec2 point) {
-                    return std::ranges::any_of(*triangles,
-                                               [&](const auto& t) { return InTriangle(point, t[0], t[1], t[2]); });
-                }};
-    }
+    support::Cover Bow() const { return support::BowCover(*role); }
 
-    static List<Cover> Controls() {
-        List<Cover> covers;
-        for (const char* control : kControls) {
-            const List<Ref<Widget>> widgets = drive::FindVisible(control);
-            EXPECT_FALSE(widgets.IsEmpty()) << control << " is not shown";
-            for (const Ref<Widget>& widget : widgets) {
-                covers.push_back({control, [rect = widget->ScreenRect()](Vec2 point) { return rect.Contains(point); }});
-            }
-        }
-        return covers;
-    }
+    static List<support::Cover> Controls() { return support::ControlCovers(kControls, true); }
 
     /// Every other spawn point that is on the screen now is clear of the bow as it is now and of the controls.
     void ExpectClearFrom(const Ref<PointGroup>& group, int stand) {
         const Ref<Camera> eyes = Camera::Main();
         const Vec2 screen = Screen::Size();
-        List<Cover> covers = Controls();
+        List<support::Cover> covers = Controls();
         covers.push_back(Bow());
         const List<Ref<PointGroup>>& groups = PVPController::Instance().pvplevel->levelInfo->pointGroups;
         for (int other = 0; other < groups.Count(); ++other) {
             for (int point = 0; point < groups[other]->spawnPoints.Count(); ++point) {
                 if (groups[other] == group && point == stand) continue;
                 const Vec3 place = groups[other]->spawnPoints[point]->point;
-                for (const Cover& cover : covers) {
+                for (const support::Cover& cover : covers) {
                     const bool hidden = std::ranges::any_of(kBodyHeights, [&](float above) {
                         const Vec3 seen = eyes->WorldToScreenPoint(place + Vec3(0, above, 0));
                         const bool onScreen =
