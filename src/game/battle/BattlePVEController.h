@@ -45,6 +45,7 @@ public:
     /// The mode's row; a hold-out mission adds the landing's clock and the shaking at its end.
     const BattleRules& Rules() const override;
     Ref<Mission> CurrentMission() const override { return m_mission; }
+    bool WonMission() const override { return isWin; }
     Node CurrentNode() const override { return CurNodeInfo; }
     Ref<BattleTaskCtrl> Objectives() const override { return TaskCtrl; }
     bool LastArrowFired() const override { return IsLastArrow; }

@@ -20,6 +20,9 @@ struct BattleRules {
     bool objectivesPlayEndCutScene = false;
     /// Whether the battle hunts its boss: a boss sure to die holds still, and its kill earns no bonus.
     bool isBossHunt = false;
+    /// Whether the player defends a target that the enemies make for, whose surroundings the defenders' magicka
+    /// watch.
+    bool defendsTarget = false;
 
     /// Whether the loading cover before it shows the landing's own picture.
     bool showsLandingCover = false;
@@ -28,6 +31,8 @@ struct BattleRules {
 
     /// Whether an arrow that sticks into something recycles itself after a short delay.
     bool autoRecycleArrow = false;
+    /// Whether an arrow that strikes an enemy's body lodges in it; otherwise it goes back to its store at once.
+    bool arrowsLodgeInEnemies = true;
 
     // Damage and death
 
@@ -66,6 +71,8 @@ struct BattleRules {
     bool countsEnemiesLeft = false;
     /// Whether the camera shakes once, with a blast, as the landing's clock runs out.
     bool shakesAsClockEnds = false;
+    /// Whether the HUD has a pause button, which opens the pause window.
+    bool offersPause = false;
 };
 
 /// The row that holds outside any battle.

@@ -33,6 +33,8 @@ public:
 
     /// The campaign mission being played; empty in any other kind of battle.
     virtual Ref<Mission> CurrentMission() const { return nullptr; }
+    /// Whether that mission has been won; false in any other kind of battle.
+    virtual bool WonMission() const { return false; }
     /// The level node being played; empty where the battle has no nodes.
     virtual Ref<layout::NodeInfo> CurrentNode() const { return nullptr; }
     /// The objectives of this attempt; empty where the battle has none.

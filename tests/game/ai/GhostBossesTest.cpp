@@ -3,6 +3,7 @@
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/bosses/GhostSoldiers.h"
 #include "game/ai/bosses/Yinbing_general.h"
+#include "game/battle/hit/HitPipeline.h"
 #include "game/core/events/Events.h"
 
 namespace game {
@@ -49,6 +50,22 @@ TEST_F(GhostBosses, TheFirstArrowOnAShieldBreaksItAndTheNextHurts) {
     EXPECT_TRUE(shielded->view()->FindDescendant("YB_DieXiaoSan")->IsActiveSelf());
     RunSeconds(5);
     EXPECT_FALSE(shielded->aiView) << "gone after a few seconds";
+}
+
+TEST_F(GhostBosses, OnceTheShieldHasBrokenTheArmourLetsArrowsThroughThoughNoShotThereIsForeseenToKill) {
+    ASSERT_NO_FATAL_FAILURE(EnterNode(kGhosts));
+    const Ref<GhostSoldiers> shielded = WithUID<GhostSoldiers>(62);
+    ASSERT_TRUE(shielded);
+    Strike(shielded, "dghost_dun");
+    ASSERT_TRUE(RunUntil([&] { return !shielded->HasShield; }, 2));
+
+    // The kill prediction reads the price, which the guard turns away.
+    EXPECT_TRUE(HitPipeline::Priced({.victim = shielded, .material = HitMaterial::Armor}).stopped);
+    EXPECT_FALSE(shielded->PreChangeHp(HitMaterial::Armor, nullptr));
+    EXPECT_FALSE(HitPipeline::Priced({.victim = shielded, .material = HitMaterial::Body}).stopped);
+    const float whole = shielded->hp;
+    Strike(shielded, "dghost_dun");
+    EXPECT_LT(shielded->hp, whole) << "a landing arrow on the armour hurts him now";
 }
 
 TEST_F(GhostBosses, TheGeneralsArmourTurnsArrowsAwayAndEachWoundSendsHimBackBesideHisStart) {

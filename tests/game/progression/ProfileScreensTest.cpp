@@ -1,4 +1,10 @@
 #include "apps/drive/Sight.h"
+#include "engine/io/Preferences.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePVEController.h"
+#include "game/battle/kinds/pvp/BattlePVPController.h"
+#include "game/campaign/ChapterController.h"
+#include "game/campaign/Mission.h"
 #include "game/data/profile/Player.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/ui/PlayerInfoUI.h"
@@ -138,6 +144,31 @@ TEST_F(ProfileScreens, ALevelUpShowsItsRewardsAndClosesOnConfirm) {
     Shot("level-up");
     Tap("PlayerLevelUpWindowUI/ConfirmButton");
     EXPECT_FALSE(Windows().IsOpen(WinName::PlayerLevelUpWindowUI));
+}
+
+// Closing the level-up after the won tutorial mission marks the tutorial's step, whatever else was fought.
+TEST_F(ProfileScreens, ALevelUpAfterTheWonTutorialMissionMarksTheTutorialsStep) {
+    constexpr char kStep[] = "tutorial_step_2_4";
+    const Ref<BattlePVEController> campaign = game::Battle<BattlePVEController>();
+    campaign->m_mission = ChapterController::Instance().AllMissions().Find(
+        [](const Ref<Mission>& mission) { return mission->missionID == 100102; });
+    ASSERT_TRUE(campaign->m_mission);
+    struct Case {
+        Ref<BattleControllerBase> current;
+        bool won;
+        bool marks;
+    };
+    for (const Case& each : {Case{game::Battle<BattlePVPController>(), true, false}, Case{campaign, false, false},
+                             Case{campaign, true, true}}) {
+        Preferences::Remove(kStep);
+        campaign->isWin = each.won;
+        BattleController::Instance().SetCurrentController(each.current);
+        Open(PlayerLevelUpWindowUIArgs{2});
+        support::RunSeconds(1);
+        Tap("PlayerLevelUpWindowUI/ConfirmButton");
+        EXPECT_EQ(Preferences::GetInt(kStep), each.marks ? 1 : 0) << "won " << each.won;
+    }
+    BattleController::Instance().SetCurrentController(nullptr);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ void GhostSoldiers::OnViewObjectLoaded(const Ref<AITransform>& model) {
 
 void GhostSoldiers::GuardAgainst(Hit& hit) {
     if (hit.material != HitMaterial::Armor) return;
+    // No shot at his armour is foreseen to kill, also once the shield has broken and lets arrows through.
+    if (hit.priced) return hit.Stop();
     const bool breaks = !shieldStruck;
     if (breaks) hit.Stop();
     hit.Then({this, [this, breaks, part = hit.part, attacker = hit.attackObject] {
@@ -64,10 +66,6 @@ void GhostSoldiers::GuardAgainst(Hit& hit) {
 void GhostSoldiers::AnnounceHurt(Hit& hit) {
     HumanAttacker::AnnounceHurt(hit);
     preHP = hp;
-}
-
-bool GhostSoldiers::PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) {
-    return part != HitMaterial::Armor && HumanAttacker::PreChangeHp(part, arrow);
 }
 
 Routine GhostSoldiers::OnShieldBroken() {

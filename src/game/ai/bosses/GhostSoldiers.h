@@ -25,8 +25,6 @@ public:
     void BeDead(const Ref<IHitObject>& hitPartcal, const Ref<IAttackObject>& attacker, Vec3 velocity) override;
     void PlayHurtBloodEffect(Vec3 point, Vec3 euler) override;
     void PlayBloodEffect(Vec3 point) override {}
-    /// No shot at his shield is foreseen to kill, also once it has broken and lets arrows through.
-    bool PreChangeHp(HitMaterial part, const Ref<ArrowBase>& arrow) override;
 
     Routine OnShieldBroken();
     void HideWeapon();
@@ -34,6 +32,8 @@ public:
 protected:
     void Construct() override;
     void OnViewObjectLoaded(const Ref<AITransform>& model) override;
+    /// The first arrow on his armour breaks the shield instead of hurting him; a shot only priced there is always
+    /// turned away.
     void GuardAgainst(Hit& hit) override;
     void AnnounceHurt(Hit& hit) override;
 

@@ -32,10 +32,10 @@ struct EnterModeResult {
     bool MaxWeaponNotSatisfy = false;
 };
 
-/// The rules of a campaign battle, whatever its mode: its closing cut-scene is the objectives', it leads to no enemy
-/// and gives the skills their buttons. A mode's row starts from this one (`CampaignRules`).
+/// The rules of a campaign battle, whatever its mode: its closing cut-scene is the objectives', it leads to no enemy,
+/// gives the skills their buttons and may be paused. A mode's row starts from this one (`CampaignRules`).
 inline constexpr BattleRules kCampaignRules{
-    .objectivesPlayEndCutScene = true, .enemiesShowPointers = false, .showsSkillButtons = true};
+    .objectivesPlayEndCutScene = true, .enemiesShowPointers = false, .showsSkillButtons = true, .offersPause = true};
 
 /// The campaign's row with the changes of one mode:
 ///

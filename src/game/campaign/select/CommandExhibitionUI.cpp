@@ -5,8 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/layout/Layout.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/layout/LevelInfo.h"
+#include "game/campaign/Mission.h"
 #include "game/campaign/govern/GovernInfo.h"
 #include "game/campaign/select/BattleLink.h"
 #include "game/campaign/select/BlackListBossShow.h"
@@ -380,9 +380,8 @@ public:
     }
 
     void EnterGame() {
-        const Ref<BattlePVEController> campaign = RunningKind<BattlePVEController>();
-        if (campaign && campaign->m_mission && campaign->m_mission->missionID == kFirstWanted)
-            GA::TryGuideGA("tutorial_step_4_8");
+        const Ref<Mission> mission = RunningBattle().CurrentMission();
+        if (mission && mission->missionID == kFirstWanted) GA::TryGuideGA("tutorial_step_4_8");
         if (currentPlayAnimType == PlayAnimType::Complete) return UIController::Instance().Back();
         BattleLink::EnterBattle();
     }

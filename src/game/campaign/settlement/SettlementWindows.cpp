@@ -550,7 +550,7 @@ bool VictorySettlementUI::isCanPlayerDoubleAd() const {
 
 void VictorySettlementUI::OnClickNextButton() {
     const Mission& mission = Played();
-    if (RunningKind<BattlePVEController>() && Battle().isWin) {
+    if (RunningBattle().WonMission()) {
         if (mission.missionID == 200101) GA::TryGuideGA("tutorial_step_4_10");
         if (mission.missionID == 100103) GA::TryGuideGA("tutorial_step_3_2");
     }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/campaign/Mission.h"
 #include "game/core/util/Formatting.h"
 #include "game/data/profile/Player.h"
@@ -118,8 +117,9 @@ void PlayerLevelUpWindowUI::PlayTextFlashAnimation(int rate) {
 
 void PlayerLevelUpWindowUI::OnClickCloseButton() {
     ClosePopWin();
-    const Ref<BattlePVEController> pve = RunningKind<BattlePVEController>();
-    if (pve && pve->isWin && pve->m_mission && pve->m_mission->missionID == kTutorialMission) {
+    const IBattle& battle = RunningBattle();
+    const Ref<Mission> mission = battle.CurrentMission();
+    if (mission && battle.WonMission() && mission->missionID == kTutorialMission) {
         GA::TryGuideGA("tutorial_step_2_4");
     }
 }

@@ -6,7 +6,6 @@
 #include "game/activities/rank/RankTask.h"
 #include "game/app/GamePlay.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/kinds/pvp/ActivityBase.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -22,6 +21,7 @@
 #include "game/events/RewardLine.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/activity/PVPActivitySystem.h"
+#include "game/pvp/ui/PVPHud.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIBtnBase.h"
@@ -489,7 +489,8 @@ void UIBattlePVPRankListTaskUI::Describe(Fields& fields) { FIELDS(content, title
 void UIBattlePVPRankListTaskUI::Refresh(const Args& args) {
     UIViewPartBase::Refresh(args);
     const Ref<TaskBase> chosen = PVPController::Instance().battleShowTask;
-    if (RunningKind<BattlePVEController>() || !chosen) {
+    // The task is chosen for a match, and shown in its HUD alone.
+    if (!PVPHudShared::InMatch() || !chosen) {
         SetShown(content, false);
         return;
     }

@@ -4,10 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattlePVEController.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/hit/HitRecords.h"
-#include "game/battle/kinds/gamble/BattleGambleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
@@ -274,8 +272,8 @@ List<Ref<PVPDetailRankItem>> UIPVPDetailRank::Rows() const {
 void UIPVPDetailRank::Refresh(const Args& args) {
     UIViewPartBase::Refresh(args);
     dic.Clear();
-    if (InMatch()) return RefreshPVP();
-    if (RunningKind<BattlePVEController>() || RunningKind<BattleGambleController>()) RefreshPVE();
+    // Outside a match the table and its button hide.
+    InMatch() ? RefreshPVP() : RefreshPVE();
 }
 
 void UIPVPDetailRank::RefreshPVE() {

@@ -177,8 +177,8 @@ void UIHud::Refresh(const Args& args) {
         }
         isResetGame = false;
     }
-    // Only a campaign battle pauses: a match's clock runs on whatever the player does, so it offers no pause.
-    pause->entity->SetActive(static_cast<bool>(BattleCtrl<BattleUIController>()));
+    // A match's clock runs on whatever the player does, so it offers no pause.
+    pause->entity->SetActive(Battlefield::Running().Rules().offersPause);
     ShowTitle();
     RefreshStarTaskInfo();
     RefreshProgress();

@@ -4,6 +4,7 @@
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/battle/IBattle.h"
 #include "game/core/pools/EffectController.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/EnemyTables.h"
@@ -87,7 +88,8 @@ void HumanParticalBase::OnHit(const Ref<IAttackObject>& attackObject, const Rayc
     // Lodging stops the arrow.
     const Vec3 velocity = arrow->velocity();
     const bool isGuarded = actor->IsDefending();
-    if (!actor->IsPVPBot() && !isGuarded) arrow->Insert(hitInfo.point, entity, this, true);
+    const bool lodges = Battlefield::Running().Rules().arrowsLodgeInEnemies;
+    if (lodges && !isGuarded) arrow->Insert(hitInfo.point, entity, this, true);
     Stage::LeaveElectricTrap(arrow, hitInfo.point, false);
 
     if (!actor->isDead) {
@@ -101,7 +103,8 @@ void HumanParticalBase::OnHit(const Ref<IAttackObject>& attackObject, const Rayc
         }
         actor->Hurt(arrow->owner, this, arrow, velocity, hitInfo);
     }
-    if (actor->IsPVPBot()) arrow->ReturnToStore();
+    // Where arrows do not stay in the enemies, this one goes back at once, also from a body already dead.
+    if (!lodges) arrow->ReturnToStore();
 }
 
 Ref<ArrowBase> HumanParticalBase::StrikeMetal(const Ref<IAttackObject>& attackObject, const RaycastHit& hitInfo) {

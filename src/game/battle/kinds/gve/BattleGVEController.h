@@ -62,7 +62,8 @@ public:
 
     // The rules of a defence battle
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
-    static constexpr BattleRules kRules{.autoRecycleArrow = true,
+    static constexpr BattleRules kRules{.defendsTarget = true,
+                                        .autoRecycleArrow = true,
                                         .falconMarksFirstAttacker = false,
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false};

@@ -54,6 +54,7 @@ public:
     // The rules of a match
     Ref<PlayerRoleFuncBase> MakeRoleFunc(Role& role) const override;
     static constexpr BattleRules kRules{.autoRecycleArrow = true,
+                                        .arrowsLodgeInEnemies = false,
                                         .falconMarksFirstAttacker = false,
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false,

@@ -10,7 +10,6 @@
 #include "game/battle/hit/HitRecords.h"
 #include "game/battle/hit/IArrow.h"
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
-#include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/fighters/GVEDefenderBattleRoleInfo.h"
 #include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/core/events/Events.h"
@@ -74,7 +73,7 @@ Ref<SpecialStateElement> StatesOf(const Ref<IRole>& role) {
 
 Ref<BattleGVEAIController> Units() { return BattleCtrl<BattleGVEAIController>(); }
 
-bool InDefence() { return RunningKind<BattleGVEController>() != nullptr; }
+bool DefendsTarget() { return RunningBattle().Rules().defendsTarget; }
 
 float FullOf(const Ref<IRole>& role) {
     const auto monster = role.As<AIBase>();
@@ -327,7 +326,7 @@ protected:
 
 private:
     void Update() {
-        if (!InDefence()) return;
+        if (!DefendsTarget()) return;
         timers += Time::Delta();
         if (timers <= 1) return;
         timers = 0;
