@@ -74,6 +74,7 @@
 #include "game/gve/ui/GVEActivityDetailUI.h"
 #include "game/gve/ui/magicka/MagickaChests.h"
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/net/GVEServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/pass/CheckPassActivitySystem.h"
@@ -1002,12 +1003,12 @@ TEST_F(EventUnderKill, ARevivePaidAtTheRange) {
                 ReadyARing();
                 GambleSystem::Instance().OnRoundResult(0);
                 GambleSystem::SaveOpenDieUI(true);
-                UIController::Instance().OpenWin(WinName::GambleDieUI);
-                ASSERT_TRUE(support::RunUntil([] { return UIController::Instance().IsOpen(WinName::GambleDieUI); }));
+                UIController::Instance().OpenWin(rangeui::GambleDieUI);
+                ASSERT_TRUE(support::RunUntil([] { return UIController::Instance().IsOpen(rangeui::GambleDieUI); }));
             },
         .make =
             [] {
-                UIController::Instance().ViewOf<GambleDieUI>(WinName::GambleDieUI)->continueBtn->Click();
+                UIController::Instance().ViewOf<GambleDieUI>(rangeui::GambleDieUI)->continueBtn->Click();
                 support::RunFrames(2);
             },
         .read =

@@ -27,6 +27,8 @@
 #include "game/campaign/Mission.h"
 #include "game/data/tables/StartingIds.h"
 #include "game/guide/GuideSystem.h"
+#include "game/gve/ui/DefenceWindowNames.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/player/Role.h"
 #include "game/pvp/PVPController.h"
 #include "game/resources/download/DownloadMgr.h"
@@ -253,10 +255,10 @@ SceneSpeed TimeRange(SoftwareScreen& screen) {
     UIController::commpont()->SetParentObjHide();
     game::Battle<BattleGambleController>()->EnterBattle();
     StepUntil(
-        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GambleReadyUI); }, 20,
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(rangeui::GambleReadyUI); }, 20,
         "the range");
     screen.Driver().Tap("GambleReadyUI/StartButton");
-    StepUntil(screen.Host(), [] { return Windows().IsOpen(WinName::GambleHudUI); }, 5, "the range's first ring");
+    StepUntil(screen.Host(), [] { return Windows().IsOpen(rangeui::GambleHudUI); }, 5, "the range's first ring");
     StepFor(screen.Host(), kRangeBoardsSeconds);
     const SceneSpeed speed = screen.Time();
     game::Battle<BattleGambleController>()->ExitBattle();
@@ -288,7 +290,7 @@ SceneSpeed TimeLanding(SoftwareScreen& screen) {
 void EnterTheDefence(SoftwareScreen& screen, float walkSeconds) {
     defence::EnterTheBusiestWave(screen.Host());
     StepUntil(
-        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(WinName::GVEHUDUI); }, 30,
+        screen.Host(), [] { return !Windows().isLoading && Windows().IsOpen(defenceui::GVEHUDUI); }, 30,
         "the defence's HUD");
     StepFor(screen.Host(), walkSeconds);
     if (defence::Standing() == 0) throw Error("the defence's busiest wave never came");

@@ -11,10 +11,11 @@ namespace {
 using namespace engine;
 
 /// Raise it when the layout below changes.
-constexpr const char* kFormat = "1";
+constexpr const char* kFormat = "2";
 
 // One description of each product serves both directions.
 void Transfer(auto& io, AssetSource& asset) { io(asset.path, asset.className, asset.fields, asset.data); }
+void Transfer(auto& io, Addition& addition) { io(addition.path, addition.lists); }
 void Transfer(auto& io, TreeSource& tree) { io(tree.path, tree.definition, tree.kind, tree.rootClass, tree.variables); }
 void Transfer(auto& io, RecordSource& record) { io(record.path, record.recordName, record.fields); }
 void Transfer(auto& io, Symbol& symbol) { io(symbol.kind, symbol.name, symbol.place); }
@@ -23,7 +24,7 @@ void Transfer(auto& io, PlainFile& file) { io(file.path, file.bytes); }
 void Transfer(auto& io, std::pair<std::string, std::string>& input) { io(input.first, input.second); }
 void Transfer(auto& io, Yaml& yaml) { yaml.Transfer(io); }
 void Transfer(auto& io, Products& all) {
-    io(all.assets, all.trees, all.records, all.aliases, all.files, all.offered, all.needed);
+    io(all.assets, all.additions, all.trees, all.records, all.aliases, all.files, all.offered, all.needed);
 }
 
 template <class T>

@@ -86,6 +86,14 @@ void Job::AddTree(TreeSource tree) { products_.trees.push_back(std::move(tree));
 
 void Job::AddRecord(RecordSource record) { products_.records.push_back(std::move(record)); }
 
+void Job::AddToAsset(std::string path, Yaml lists) {
+    if (!lists.IsMap()) lists.Fail("gives no lists to add to " + path);
+    for (const Yaml& list : lists.Members()) {
+        if (!list.IsList()) list.Fail("adds to " + path + "'s " + list.Key() + " what is not a list");
+    }
+    products_.additions.push_back({std::move(path), std::move(lists)});
+}
+
 void Job::AddAlias(Alias alias) { products_.aliases.push_back(std::move(alias)); }
 
 void Job::AddFile(std::string path, std::string bytes) {

@@ -52,6 +52,8 @@ public:
     /// A prefab or scene in the form of docs/content.md, which others can extend.
     void AddTree(TreeSource tree);
     void AddRecord(RecordSource record);
+    /// Items for list fields of an asset that another file defines, from a definition under `+<path>`.
+    void AddToAsset(std::string path, Yaml lists);
     void AddAlias(Alias alias);
     /// A file at this path below Paths::Install().
     void AddFile(std::string path, std::string bytes);

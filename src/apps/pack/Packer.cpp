@@ -1,6 +1,8 @@
 #include "apps/pack/Packer.h"
 
 #include <algorithm>
+#include <ranges>
+#include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -12,9 +14,12 @@
 #include "apps/pack/link/Linker.h"
 #include "apps/pack/output/Installation.h"
 #include "apps/pack/source/Sources.h"
+#include "engine/scene/AssetArchive.h"
 
 namespace pack {
 namespace {
+
+using engine::AssetArchive;
 
 constexpr const char* kBundleRules = "bundles.yaml";
 constexpr const char* kResultsFolder = "/results";
@@ -42,6 +47,7 @@ public:
 
         Products products = ImportAll();
         Products library = ReadLibrary();
+        GatherAdditions(products, library);
         // A source that cannot be read leaves out what others build on.
         problems_.BeginStage();
         std::vector<PackedAsset> assets = Link(products, library, sources_.Constants(), cache_, problems_);
@@ -59,13 +65,50 @@ public:
     }
 
 private:
-    Products ReadLibrary() const {
-        if (libraryCache_.empty()) return {};
-        return Cache(libraryCache_ + kResultsFolder).Find(kLibraryKey, sources_).value_or(Products());
+    /// Appends the items that other files add to an asset's lists, in the order of the files. Content laid over a
+    /// library adds to a copy of the library's asset, which then hides it.
+    void GatherAdditions(Products& products, const Products& library) {
+        auto keyOf = [](const AssetSource& each) { return AssetArchive::Key(each.path); };
+        for (const Addition& addition : products.additions) {
+            problems_.Try(addition.lists.KeyPlace(), [&] {
+                const std::string key = AssetArchive::Key(addition.path);
+                auto asset = std::ranges::find(products.assets, key, keyOf);
+                if (asset == products.assets.end()) {
+                    // The library's latest, as one laid over another lists both.
+                    auto original = std::ranges::find(library.assets | std::views::reverse, key, keyOf);
+                    if (original == library.assets.rend() || !gatheredInLibrary_.contains(key)) {
+                        addition.lists.Fail("adds to " + addition.path + ", which is no asset");
+                    }
+                    products.assets.push_back(*original);
+                    asset = products.assets.end() - 1;
+                }
+                gathered_.insert(key);
+                for (const Yaml& items : addition.lists.Members()) {
+                    const Yaml* own = asset->fields.Find(items.Key());
+                    if (own && !own->IsList()) items.Fail(addition.path + "'s " + items.Key() + " is no list");
+                    Yaml all = own ? *own : Yaml::List(items.Where());
+                    for (const Yaml& item : items.Items()) all.Add(item);
+                    asset->fields.Set(items.Key(), all, own ? own->KeyPlace() : items.KeyPlace());
+                }
+            });
+        }
+        products.additions.clear();
     }
 
+    Products ReadLibrary() {
+        if (libraryCache_.empty()) return {};
+        Products library = Cache(libraryCache_ + kResultsFolder).Find(kLibraryKey, sources_).value_or(Products());
+        for (const AssetSource& asset : library.assets) {
+            if (!asset.fields.IsNull()) gatheredInLibrary_.insert(AssetArchive::Key(asset.path));
+        }
+        return library;
+    }
+
+    /// Content laid over this one may add to the assets that gathered additions, so those keep their fields.
     void WriteLibrary(Products library, Products own) {
-        for (AssetSource& asset : own.assets) asset = {asset.path, asset.className};
+        for (AssetSource& asset : own.assets) {
+            if (!gathered_.contains(AssetArchive::Key(asset.path))) asset = {asset.path, asset.className};
+        }
         for (RecordSource& record : own.records) record.fields = {};
         own.files.clear();
         own.needed.clear();
@@ -132,6 +175,7 @@ private:
         });
     }
 
+    std::set<std::string> gathered_, gatheredInLibrary_;
     Problems problems_;
     Sources sources_;
     Cache cache_;

@@ -31,6 +31,7 @@ std::string TreeSource::ClassName() const {
 
 void Products::Append(Products other) {
     MoveAll(other.assets, assets);
+    MoveAll(other.additions, additions);
     MoveAll(other.trees, trees);
     MoveAll(other.records, records);
     MoveAll(other.aliases, aliases);

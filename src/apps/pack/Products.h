@@ -60,11 +60,19 @@ struct PlainFile {
     std::string bytes;
 };
 
+/// Lists that grow those of an asset defined in another file: each member of `lists` names a list field of the asset
+/// at `path`, and its items follow the asset's own.
+struct Addition {
+    std::string path;
+    Yaml lists;
+};
+
 /// All that importers make.
 struct Products {
     void Append(Products other);
 
     std::vector<AssetSource> assets;
+    std::vector<Addition> additions;
     std::vector<TreeSource> trees;
     std::vector<RecordSource> records;
     std::vector<Alias> aliases;

@@ -35,6 +35,26 @@ EnumInfo::EnumInfo(std::string_view name, std::string_view declaration) : name_(
     }
 }
 
+void EnumInfo::Add(std::string_view declaration) {
+    for (const std::string_view member : detail::SplitDeclaration(declaration)) {
+        const size_t equals = member.find('=');
+        if (equals == std::string_view::npos) {
+            throw Error(fmt::format("{} gains \"{}\" without its number", name_, member));
+        }
+        const std::string_view name = detail::TrimSpaces(member.substr(0, equals));
+        const int value = Evaluate(member.substr(equals + 1));
+        const auto byName = std::ranges::find(members_, name, &Member::name);
+        const auto byValue = std::ranges::find(members_, value, &Member::value);
+        if (byName != members_.end() && byName == byValue) continue;
+        if (byName != members_.end())
+            throw Error(fmt::format("{} already has \"{}\", as {}", name_, name, byName->value));
+        if (byValue != members_.end()) {
+            throw Error(fmt::format("{} already gives {} to \"{}\", not \"{}\"", name_, value, byValue->name, name));
+        }
+        members_.push_back({name, value});
+    }
+}
+
 int EnumInfo::Evaluate(std::string_view expression) const {
     const size_t shift = expression.find("<<");
     if (shift == std::string_view::npos) return Parse(expression);

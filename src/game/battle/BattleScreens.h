@@ -36,6 +36,21 @@ private:
     static inline Ref<I> installed;
 };
 
+/// The answers to the kinds' own screens interfaces, each registered by its windows beside their class:
+///
+///     REGISTER_SCREENS(IRangeScreens, RangeWindows);
+///
+/// and installed as the UI's root is made, one of each, in the order of their names. A test that records what a kind
+/// asks installs its recorder in their place afterwards.
+class KindScreens {
+public:
+    using Installer = void (*)();
+
+    static bool Register(std::string_view name, Installer install);
+    /// Installs a new answer of every registered class.
+    static void InstallAll();
+};
+
 /// What the battle's rules ask of the screens, whatever the kind: the loading cover, the HUD and its marks, and the
 /// windows that pause or end a battle. Battle, player, enemy and level code own this and the UI answers it, so that no
 /// rule names a window. The UI installs its answer as its root is made; until then, and in a run without the UI, every
@@ -151,3 +166,7 @@ inline void InstallBattleScreens(const Ref<IBattleScreens>& answer) {
 }
 
 }  // namespace game
+
+#define REGISTER_SCREENS(Interface, Class)    \
+    AT_STARTUP(::game::KindScreens::Register( \
+        #Class, [] { ::game::InstalledScreens<Interface>::Install(::engine::Ref<Interface>(New<Class>())); }))

@@ -108,6 +108,29 @@ TEST_F(Packer, BadContentLeavesTheOutputAloneAndIsReportedEveryTime) {
     EXPECT_FALSE(Files::Exists(Output("settings.json")));
 }
 
+TEST_F(Packer, LayoutsAddRowsToAListThatAnotherFileDefines) {
+    Write("constants/a.yaml", "blue: navy");
+    Write("assets/palette.yaml", "Palette: {class: Palette, names: [red], shine: 2}\nPlain: {class: Palette}");
+    Write("ui/sea.yaml", "+palette: {names: [$blue, teal]}\nSea: {}");
+    Write("ui/sky.yaml", "+Plain: {names: [white]}\n+Palette: {names: [cyan]}");
+    Pack();
+    Paths::SetInstall(options.output);
+    Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
+    EXPECT_EQ(Assets::Load<Palette>("Palette")->names, (List<std::string>{"red", "navy", "teal", "cyan"}));
+    EXPECT_EQ(Assets::Load<Palette>("Plain")->names, (List<std::string>{"white"}));
+
+    const std::pair<const char*, const char*> faults[] = {{"+Paletta: {names: [x]}", "which is no asset"},
+                                                          {"+Palette: {shine: [1]}", "is no list"},
+                                                          {"+Palette: {names: x}", "what is not a list"}};
+    for (const auto& [text, cause] : faults) {
+        Write("ui/sky.yaml", text);
+        const std::vector<std::string> problems = pack::Pack(options).problems;
+        ASSERT_EQ(problems.size(), 1u) << text;
+        EXPECT_THAT(problems[0], testing::HasSubstr(cause));
+        EXPECT_THAT(problems[0], testing::HasSubstr("ui/sky.yaml:1"));
+    }
+}
+
 TEST_F(Packer, SceneStepsAddAssetsAndRememberSlowWork) {
     Write("assets/a.yaml", "Red: {class: Paint, gloss: 2}");
     Write("scenes/a.yaml", "Yard: {Surveyed: {}, /Light: {Lamp: {paint: Red}}}\nEmpty:");

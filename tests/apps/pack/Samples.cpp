@@ -5,6 +5,7 @@
 namespace samples {
 
 REGISTER_CLASS(Paint);
+REGISTER_CLASS(Palette);
 REGISTER_CLASS(Lamp);
 REGISTER_CLASS(Torch);
 REGISTER_CLASS(LampPost);

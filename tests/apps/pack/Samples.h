@@ -18,6 +18,14 @@ public:
     void Describe(Fields& fields) override { FIELDS(gloss, undercoat); }
 };
 
+class Palette : public Asset {
+public:
+    List<std::string> names;
+    float shine = 0;
+
+    void Describe(Fields& fields) override { FIELDS(names, shine); }
+};
+
 class Lamp : public Component {
 public:
     std::string label;

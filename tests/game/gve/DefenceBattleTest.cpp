@@ -39,6 +39,7 @@
 #include "game/gve/GVETarget.h"
 #include "game/gve/ShieldStateParam.h"
 #include "game/gve/effects/GVEEffects.h"
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/player/Role.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/ui/battle/icons/PropIcons.h"
@@ -736,7 +737,7 @@ TEST_F(DefenceMonsters, TheShieldBossRaisesTurretsThatScoreNothingAndFallWithIt)
     const Ref<GVEAIBase> turret = boss->paoList[0];
     EXPECT_FLOAT_EQ(turret->hp, boss->MaxHp * 0.05f);
     const auto marks = [] {
-        return Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->GetAllInChildren<BreakableTipIcon>().Count();
+        return Windows().Get(defenceui::GVEHUDUI)->viewBase()->entity->GetAllInChildren<BreakableTipIcon>().Count();
     };
     EXPECT_EQ(marks(), 2) << "each standing turret is marked on the HUD";
     const int left = BattleCtrl<BattleGVEAISpawnerController>()->monsterCount;

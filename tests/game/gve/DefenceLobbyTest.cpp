@@ -11,6 +11,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/GVETables.h"
 #include "game/gve/GVEController.h"
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/gve/ui/DifLevelItem.h"
 #include "game/gve/ui/GVEEntryPopups.h"
 #include "game/gve/ui/GVEWindows.h"
@@ -250,7 +251,7 @@ TEST_F(DefenceSearch, ASearchLastsFromTwoAndAHalfToTwelveAndAHalfSecondsAndSpend
     EXPECT_LE(lasted, 12.5 + 0.2);
     EXPECT_EQ(Player::player->gveEnergyValue->energyValue, 1);
     EXPECT_FALSE(Search()->IsWatchingBackground()) << "an entry leaves no watcher";
-    ASSERT_TRUE(RunUntil([] { return IsOpen(WinName::GVEPrepareUI); }, 30)) << "the battle is entered";
+    ASSERT_TRUE(RunUntil([] { return IsOpen(defenceui::GVEPrepareUI); }, 30)) << "the battle is entered";
 }
 
 TEST_F(DefenceSearch, AShortAbsenceKeepsTheSearchAndALongOneEndsIt) {

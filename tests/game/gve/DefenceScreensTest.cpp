@@ -22,6 +22,7 @@
 #include "game/gve/GVELevelInfo.h"
 #include "game/gve/GVETarget.h"
 #include "game/gve/activity/GVEActivitySystem.h"
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/gve/ui/GVEHudMarkers.h"
 #include "game/gve/ui/GVEHudSkills.h"
 #include "game/gve/ui/GVEHudUI.h"
@@ -94,7 +95,7 @@ protected:
         options.developer = true;
         Launch();
         ASSERT_TRUE(DeveloperActions::EnterLevel(kBronzeDefence, std::to_string(kBronzeDefence), true, false));
-        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GVEPrepareUI); }, 30));
+        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(defenceui::GVEPrepareUI); }, 30));
     }
 
     static BattleGVEController& Battle() { return *game::Battle<BattleGVEController>(); }
@@ -104,7 +105,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Battle().haveStartTask; }, 30));
         // The suits' pieces are not among the test's content: the role comes undressed, and the step takes it.
         Player::player->LoadRole(BattleController::Instance().roleTransform.Lock());
-        ASSERT_TRUE(RunUntil([] { return Battle().currentNodeInfo && Windows().IsOpen(WinName::GVEHUDUI); }, 60));
+        ASSERT_TRUE(RunUntil([] { return Battle().currentNodeInfo && Windows().IsOpen(defenceui::GVEHUDUI); }, 60));
     }
 
     static int KillStanding() {
@@ -143,7 +144,7 @@ protected:
                 return Battle().gameIsEnd;
             },
             300));
-        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GVEResultUI); }, 10));
+        ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(defenceui::GVEResultUI); }, 10));
     }
 
     template <class T>
@@ -153,7 +154,7 @@ protected:
 };
 
 TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEachWholeSecond) {
-    const Ref<GVEPrepareUI> prepare = View<GVEPrepareUI>(WinName::GVEPrepareUI);
+    const Ref<GVEPrepareUI> prepare = View<GVEPrepareUI>(defenceui::GVEPrepareUI);
     ASSERT_TRUE(prepare);
     // The fly-over is seen whole, out from under the loading cover, before the countdown shows the fighters and the
     // monsters.
@@ -182,7 +183,7 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
         [&] {
             const std::string now = prepare->remainTime->GetText();
             if (!now.empty() && (shown.IsEmpty() || shown.Last() != now)) shown.Add(now);
-            return !Windows().IsOpen(WinName::GVEPrepareUI);
+            return !Windows().IsOpen(defenceui::GVEPrepareUI);
         },
         10));
     EXPECT_EQ(shown, (List<std::string>{"6", "5", "4", "3", "2", "1", "0"}));
@@ -190,7 +191,7 @@ TEST_F(DefenceScreens, ThePreparationListsTheLevelsMonstersOnceAndCountsDownEach
 
 TEST_F(DefenceScreens, TheHudCountsMonstersKeepsAStandingObstaclesBarAndShowsNoBannerOnceDecided) {
     Fight();
-    const Ref<GVEHudUI> hud = View<GVEHudUI>(WinName::GVEHUDUI);
+    const Ref<GVEHudUI> hud = View<GVEHudUI>(defenceui::GVEHUDUI);
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->crystalHPText->GetText(), "100%");
     Events::Event_GVE_RefAICount.Dispatch(-3, false);
@@ -246,7 +247,7 @@ TEST_F(DefenceScreens, AKilledMonstersSoulFliesToTheBarAtMostOnceASecond) {
 TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowTapRearmsTheSkip) {
     Fight();
     Win();
-    const Ref<GVEResultUI> result = View<GVEResultUI>(WinName::GVEResultUI);
+    const Ref<GVEResultUI> result = View<GVEResultUI>(defenceui::GVEResultUI);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->showContent->IsActiveSelf());
     Time::SetScale(0);
@@ -255,7 +256,7 @@ TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowT
 
     // The back key does nothing while the presentation runs.
     PressBack();
-    EXPECT_TRUE(Windows().IsOpen(WinName::GVEResultUI));
+    EXPECT_TRUE(Windows().IsOpen(defenceui::GVEResultUI));
 
     // A first tap, a second too late to count, and a third soon after it: the third skips.
     Tap("GVEResultUI/rewardSkipButton");
@@ -268,7 +269,7 @@ TEST_F(DefenceScreens, TheResultPlaysOnTheRealClockWhileTimeStandsStillAndASlowT
 
     Time::SetScale(1);
     PressBack();
-    ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(WinName::GVEResultUI); }, 10));
+    ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(defenceui::GVEResultUI); }, 10));
 }
 
 TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAfterTheBarHasClimbed) {
@@ -279,7 +280,7 @@ TEST_F(DefenceScreens, ACrossedMilestoneIsPaidOnceAndItsRewardsShownByCurrencyAf
     const int64_t gold = Player::player->gold->OwnCount();
     Fight();
     Win();
-    const Ref<GVEResultUI> result = View<GVEResultUI>(WinName::GVEResultUI);
+    const Ref<GVEResultUI> result = View<GVEResultUI>(defenceui::GVEResultUI);
     ASSERT_TRUE(result);
     ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::RewardTipWindowUI); }, 30));
     using Type = RewardTipController::RewardType;
@@ -299,18 +300,18 @@ TEST_F(DefenceScreens, ALostBattlesResultShowsTheDefeatAndTheBackKeyWaitsForItsP
     const Ref<GVETarget> crystal = BattleCtrl<BattleGVEAIController>()->gveTarget;
     crystal->ValueHurt(crystal->hp);
     ASSERT_TRUE(Battle().gameIsEnd);
-    EXPECT_FALSE(View<GVEHudUI>(WinName::GVEHUDUI)->winObj->IsActiveSelf());
-    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(WinName::GVEResultUI); }, 10));
-    const Ref<GVEResultUI> result = View<GVEResultUI>(WinName::GVEResultUI);
+    EXPECT_FALSE(View<GVEHudUI>(defenceui::GVEHUDUI)->winObj->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return Windows().IsOpen(defenceui::GVEResultUI); }, 10));
+    const Ref<GVEResultUI> result = View<GVEResultUI>(defenceui::GVEResultUI);
     EXPECT_TRUE(result->failObj->IsActiveSelf());
     EXPECT_FALSE(result->winObj->IsActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return result->showContent->IsActiveSelf(); }, 5));
     EXPECT_EQ(result->victoryRewardText->GetText(), "0");
     PressBack();
-    EXPECT_TRUE(Windows().IsOpen(WinName::GVEResultUI));
+    EXPECT_TRUE(Windows().IsOpen(defenceui::GVEResultUI));
     ASSERT_TRUE(RunUntil([&] { return result->canBack; }, 30));
     PressBack();
-    ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(WinName::GVEResultUI); }, 10));
+    ASSERT_TRUE(RunUntil([] { return !Windows().IsOpen(defenceui::GVEResultUI); }, 10));
 }
 
 }  // namespace

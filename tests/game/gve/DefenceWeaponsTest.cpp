@@ -7,6 +7,7 @@
 #include "game/data/tables/Constant.h"
 #include "game/gve/DefenceField.h"
 #include "game/gve/magicka/MagickaSystem.h"
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
@@ -154,7 +155,7 @@ TEST_P(ReloadSkip, EmptyingTheWeaponRefillsItAtOnceOnlyWhenTheChanceHits) {
     }
     ASSERT_TRUE(ranDry());
     EXPECT_EQ(popped, skips ? 1 : 0);
-    const Ref<Entity> flare = Windows().Get(WinName::GVEHUDUI)->viewBase()->entity->FindDescendant("ReloadEffect");
+    const Ref<Entity> flare = Windows().Get(defenceui::GVEHUDUI)->viewBase()->entity->FindDescendant("ReloadEffect");
     EXPECT_EQ(flare && flare->IsActive(), skips) << "the HUD flares over the reload button";
     if (skips) Shot(fmt::format("gve-reload-skipped-{}", GetParam().weaponID));
     if (skips) {

@@ -16,6 +16,7 @@
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/data/tables/PlayerData.h"
 #include "game/modes/gamble/ui/GambleEnterBtn.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/modes/gamble/ui/RangeWindows.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowBase.h"
@@ -73,7 +74,7 @@ protected:
         Open(WinName::LevelSelectUI);
         Shot("range-entry");
         Tap("curChapterItem/Gamble");
-        ASSERT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
+        ASSERT_TRUE(Windows().IsOpen(rangeui::GambleStartChallengeWindowUI));
         Shot("range-start-challenge");
         Tap("moneyEnterButton");
         Tap("BuyWeaponWindowUI/Confirm");
@@ -105,7 +106,7 @@ protected:
         ASSERT_TRUE(GambleSystem::IsWaitingAfterLoss());
         // In the moments before the die window, the back key takes no prize.
         driver->PressKey(Key::Escape);
-        EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+        EXPECT_FALSE(Windows().IsOpen(rangeui::GambleReceivePrizeOutUI));
         driver->WaitForWindow("GambleDieUI");
         Settle();
     }
@@ -210,13 +211,13 @@ TEST_F(Range, ARunLeftWhileItsRewardFliesStaysPaidOnceAndTheDelaysDieWithTheBatt
     Tap("ReceivePrizeBtn");
     // The prize window cannot be opened again once the run is paid.
     PressBack();
-    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+    EXPECT_FALSE(Windows().IsOpen(rangeui::GambleReceivePrizeOutUI));
     CloseTheTipsUntilTheHub();
     driver->Wait(6);
     EXPECT_EQ(Gold(), gold + won.gold);
     EXPECT_FALSE(Battle().IsRunning());
-    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReadyUI));
-    EXPECT_FALSE(Windows().IsOpen(WinName::GambleDieUI));
+    EXPECT_FALSE(Windows().IsOpen(rangeui::GambleReadyUI));
+    EXPECT_FALSE(Windows().IsOpen(rangeui::GambleDieUI));
 }
 
 TEST_F(Range, TheHundredthRingClearsTheRangePaysTwiceTheSpendingBackOnceAndHidesTheEntry) {
@@ -238,7 +239,7 @@ TEST_F(Range, TheHundredthRingClearsTheRangePaysTwiceTheSpendingBackOnceAndHides
     // Neither the exit nor a second payout: the end view closes the run.
     const int64_t diamonds = Diamonds();
     PressBack();
-    EXPECT_FALSE(Windows().IsOpen(WinName::GambleReceivePrizeOutUI));
+    EXPECT_FALSE(Windows().IsOpen(rangeui::GambleReceivePrizeOutUI));
     driver->WaitForWindow("GambleReadyUI");
     Settle();
     EXPECT_EQ(drive::TextOf("allDiamond"), "20");
@@ -289,11 +290,11 @@ TEST_F(Range, TheRulesOpenFromTheWayInAndTheBackKeyClosesThem) {
     Open(WinName::LevelSelectUI);
     Tap("curChapterItem/Gamble");
     Tap("tipsButton");
-    ASSERT_TRUE(Windows().IsOpen(WinName::GambleTipsUI));
+    ASSERT_TRUE(Windows().IsOpen(rangeui::GambleTipsUI));
     Shot("range-rules");
     PressBack();
-    EXPECT_FALSE(Windows().IsOpen(WinName::GambleTipsUI));
-    EXPECT_TRUE(Windows().IsOpen(WinName::GambleStartChallengeWindowUI));
+    EXPECT_FALSE(Windows().IsOpen(rangeui::GambleTipsUI));
+    EXPECT_TRUE(Windows().IsOpen(rangeui::GambleStartChallengeWindowUI));
 }
 
 }  // namespace

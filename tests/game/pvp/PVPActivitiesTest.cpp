@@ -7,6 +7,7 @@
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerActivityTables.h"
 #include "game/pvp/activity/PVPActivitySystem.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPActivityScreens.h"
 #include "game/pvp/ui/PVPResultUI.h"
 #include "game/pvp/ui/PVPResultUI_Activity.h"
@@ -165,8 +166,8 @@ TEST_F(PVPActivities, TheResultsActivityPageFillsTheBarFromWhereTheMatchFoundIt)
     info->SetPlayerIntegral(info->PlayerIntegral() + points->TotalAdd());
     ASSERT_EQ(info->PlayerIntegral(), 180);
 
-    Open(WinName::PVPResultUI);
-    const Ref<PVPResultUI> window = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    Open(matchui::PVPResultUI);
+    const Ref<PVPResultUI> window = Windows().ViewOf<PVPResultUI>(matchui::PVPResultUI);
     const Ref<PVPResultUI_Activity> page = window->activityContent.Lock();
     ASSERT_TRUE(page);
     window->SwitchContent(PVPResultUI::ResultPanelType::Activity);

@@ -29,6 +29,7 @@
 #include "game/pvp/PVPTest.h"
 #include "game/pvp/seals/SealInfo.h"
 #include "game/pvp/seals/SealSystem.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPHudCards.h"
 #include "game/pvp/ui/PVPHudSkills.h"
@@ -420,8 +421,8 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     match.EnterBattle(false);
     ASSERT_TRUE(support::RunUntil(
         [] {
-            const Ref<PVPPrepareUI> prepare = Windows().ViewOf<PVPPrepareUI>(WinName::PVPPrepareUI);
-            return Windows().IsOpen(WinName::PVPPrepareUI) && prepare->TimerContent->IsActiveSelf();
+            const Ref<PVPPrepareUI> prepare = Windows().ViewOf<PVPPrepareUI>(matchui::PVPPrepareUI);
+            return Windows().IsOpen(matchui::PVPPrepareUI) && prepare->TimerContent->IsActiveSelf();
         },
         30));
     support::RunSeconds(1);
@@ -463,7 +464,7 @@ TEST_F(PVPMatchScreens, AMatchPreparesFightsAndEndsOnItsScreens) {
     EXPECT_TRUE(hud->entity->GetInChildren<UIPVPRebirth>(Hidden::Include)->RebirthContent->IsActiveSelf());
     Shot("match-killed");
 
-    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(matchui::PVPResultUI); }, 60));
     support::RunSeconds(3.5f);
     Shot("result-rank");
 }
@@ -478,7 +479,7 @@ TEST_F(PVPMatchScreens, ATestRunWritesEachMatchDownAndGoesOnToTheNext) {
     int nextMatches = 0;
     Events::Event_PVP_TestStart.Register({&PVPController::Instance(), [&nextMatches] { ++nextMatches; }});
     game::Battle<BattlePVPController>()->EnterBattle(false);
-    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::PVPResultUI); }, 60));
+    ASSERT_TRUE(support::RunUntil([] { return Windows().IsOpen(matchui::PVPResultUI); }, 60));
     EXPECT_TRUE(support::RunUntil([] { return Files::Exists(PVPTest::Path()); }, 10)) << "the match is written down";
     EXPECT_TRUE(support::RunUntil([&nextMatches] { return nextMatches > 0; }, 30))
         << "nobody at the screen, it leaves the battle for the next match";

@@ -16,6 +16,7 @@
 #include "game/net/PVPServer.h"
 #include "game/net/season/SeasonSystem.h"
 #include "game/pvp/PVPController.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPHud.h"
 #include "game/pvp/ui/PVPLobby.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
@@ -172,8 +173,8 @@ protected:
     }
 
     Ref<PVPResultUI> OpenResult(const Ref<PVPPlayerResult>& result) {
-        Open(WinName::PVPResultUI);
-        const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+        Open(matchui::PVPResultUI);
+        const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(matchui::PVPResultUI);
         view->ShowReward(result);
         // The rewards' entrance is over.
         support::RunSeconds(8);
@@ -201,8 +202,8 @@ TEST_F(PVPResult, PremiumBoughtOnTheScreenPaysItsShareOnceAMatch) {
 }
 
 TEST_F(PVPResult, TheRewardsComeInOneAfterAnotherAndADoubleTapPutsThemInPlace) {
-    Open(WinName::PVPResultUI);
-    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    Open(matchui::PVPResultUI);
+    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(matchui::PVPResultUI);
     view->ShowReward(Result(100, 0));
     support::RunSeconds(0.5f);
     const auto alpha = [](const Ref<Entity>& part) { return part->GetOrAdd<CanvasGroup>()->alpha; };
@@ -218,8 +219,8 @@ TEST_F(PVPResult, TheRewardsComeInOneAfterAnotherAndADoubleTapPutsThemInPlace) {
 }
 
 TEST_F(PVPResult, TheDetailLinesComeHomeOneUnderAnotherInsideTheirCard) {
-    Open(WinName::PVPResultUI);
-    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(WinName::PVPResultUI);
+    Open(matchui::PVPResultUI);
+    const Ref<PVPResultUI> view = Windows().ViewOf<PVPResultUI>(matchui::PVPResultUI);
     view->ShowReward(Result(100, 0));
     const auto expectLinesInCard = [](const Weak<Entity>& column, const Weak<Entity>& card) {
         const Rect home = card.Lock().As<Widget>()->ScreenRect();

@@ -6,6 +6,10 @@
 namespace pack {
 namespace {
 
+/// Begins the path of a definition that adds items to the lists of an asset defined elsewhere: the rows that a window's
+/// layout brings to the table of all windows, `+UI/UIConfigData: {configData: [...]}`.
+constexpr char kAddition = '+';
+
 class TreeImporter : public Importer {
 public:
     explicit TreeImporter(TreeSource::Kind kind, std::string rootClass = "")
@@ -13,6 +17,7 @@ public:
 
     void Import(Job& job) const override {
         job.ForEachRawDefinition([&](const std::string& path, const Yaml& definition) {
+            if (path.starts_with(kAddition)) return job.AddToAsset(path.substr(1), job.Constants().Expand(definition));
             if (!definition.Find("repeat")) return job.AddTree({path, definition, kind_, rootClass_});
             ForEachCopy(definition, job.Constants(), [&](const Scope& copy) {
                 job.AddTree({copy.ExpandText(path, definition.Where()), definition, kind_, rootClass_, copy.Own()});

@@ -1,6 +1,7 @@
 #include "game/gve/ui/DefenceWindows.h"
 
 #include "engine/ui/Image.h"
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/gve/ui/GVEChangeHPUI.h"
 #include "game/gve/ui/GVEHudUI.h"
 #include "game/gve/ui/GVEPrepareUI.h"
@@ -16,20 +17,22 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void DefenceWindows::ShowPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, WinName::GVEPrepareUI); }
+REGISTER_SCREENS(IDefenceScreens, DefenceWindows);
+
+void DefenceWindows::ShowPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, defenceui::GVEPrepareUI); }
 
 void DefenceWindows::StartCountdown(const Ref<Timer>& timer) {
-    PrepareWindow::StartCountdown<GVEPrepareUI>(WinName::GVEPrepareUI, timer);
+    PrepareWindow::StartCountdown<GVEPrepareUI>(defenceui::GVEPrepareUI, timer);
 }
 
-void DefenceWindows::ClosePrepare() { PrepareWindow::Close(WinName::GVEPrepareUI); }
+void DefenceWindows::ClosePrepare() { PrepareWindow::Close(defenceui::GVEPrepareUI); }
 
-void DefenceWindows::OpenHud() { Windows().OpenWin(WinName::GVEHUDUI); }
+void DefenceWindows::OpenHud() { Windows().OpenWin(defenceui::GVEHUDUI); }
 
 void DefenceWindows::ShowResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
 
 void DefenceWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
-    const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(WinName::GVEHUDUI);
+    const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(defenceui::GVEHUDUI);
     if (!hud) return;
     standing ? hud->ShowIcon(obstacle) : hud->RemoveIcon(obstacle);
 }
@@ -58,7 +61,7 @@ void DefenceWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, cons
 }
 
 void DefenceWindows::Leave(const BattleExit&) {
-    for (const WinName window : {WinName::GVEHUDUI, WinName::GVEResultUI, WinName::GVEPrepareUI}) {
+    for (const WinName window : {defenceui::GVEHUDUI, defenceui::GVEResultUI, defenceui::GVEPrepareUI}) {
         if (Windows().Get(window)) Windows().CloseWin(window);
     }
     // Back to the lobby, with the hub below it as the way back, however the battle was entered.
@@ -67,8 +70,8 @@ void DefenceWindows::Leave(const BattleExit&) {
     Windows().OpenWin(WinName::GVEmainUI, OpenFlag::CheckRepeat)->onCompleteOpenCallBack = {
         this, [] {
             UIController& windows = UIController::Instance();
-            if (const Ref<UIModel> prepare = windows.Get(WinName::GVEPrepareUI)) windows.CloseSortStack(prepare);
-            for (const WinName name : {WinName::GVEHUDUI, WinName::GVEPrepareUI, WinName::GVEResultUI})
+            if (const Ref<UIModel> prepare = windows.Get(defenceui::GVEPrepareUI)) windows.CloseSortStack(prepare);
+            for (const WinName name : {defenceui::GVEHUDUI, defenceui::GVEPrepareUI, defenceui::GVEResultUI})
                 windows.UnLoadUI(name);
         }};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/ui/framework/WindowArgs.h"
 
 namespace game {
@@ -12,7 +13,7 @@ struct MagickaDifData;
 
 /// The result of the defence battle just decided.
 struct GVEResultUIArgs {
-    static constexpr WinName window = WinName::GVEResultUI;
+    static constexpr WinName window = defenceui::GVEResultUI;
     bool won = false;
 
     Args Pack() const { return {won}; }

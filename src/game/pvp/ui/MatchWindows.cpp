@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/sdk/ads/UIAdsController.h"
 #include "game/ui/framework/PrepareWindow.h"
@@ -14,17 +15,19 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
-void MatchWindows::ShowPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, WinName::PVPPrepareUI); }
+REGISTER_SCREENS(IMatchScreens, MatchWindows);
+
+void MatchWindows::ShowPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, matchui::PVPPrepareUI); }
 
 void MatchWindows::StartCountdown(const Ref<Timer>& timer) {
-    PrepareWindow::StartCountdown<PVPPrepareUI>(WinName::PVPPrepareUI, timer);
+    PrepareWindow::StartCountdown<PVPPrepareUI>(matchui::PVPPrepareUI, timer);
 }
 
-void MatchWindows::ClosePrepare() { PrepareWindow::Close(WinName::PVPPrepareUI); }
+void MatchWindows::ClosePrepare() { PrepareWindow::Close(matchui::PVPPrepareUI); }
 
 void MatchWindows::OpenHud() { Windows().OpenWin(WinName::HudUI); }
 
-void MatchWindows::ShowResult(bool) { UIController::Instance().OpenWin(WinName::PVPResultUI); }
+void MatchWindows::ShowResult(bool) { UIController::Instance().OpenWin(matchui::PVPResultUI); }
 
 void MatchWindows::Leave(const BattleExit& exit) {
     UIController& ui = UIController::Instance();
@@ -36,7 +39,7 @@ void MatchWindows::Leave(const BattleExit& exit) {
         this, [won = exit.won] {
             UIController& windows = UIController::Instance();
             for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
-                                       WinName::PVPPrepareUI, WinName::PVPResultUI})
+                                       matchui::PVPPrepareUI, matchui::PVPResultUI})
                 windows.UnLoadUI(name);
             UIAdsController& ads = UIAdsController::Instance();
             if (won && ads.CanPlay(RewardAdsType::PVPWinInterstitial))

@@ -5,6 +5,7 @@
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/tables/Constant.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/progression/ui/WeaponStore.h"
 #include "game/progression/ui/WinRecommandWeaponWindowUI.h"
 #include "game/shop/PurchaseItem.h"
@@ -76,7 +77,7 @@ void CurrencyRecommendationPopUI::Refresh(const Args& args) {
     SetDownObjShowOrHide();
 }
 
-void CurrencyRecommendationPopUI::SetDownObjShowOrHide() { downObj->SetActive(!IsVisible(WinName::GambleHudUI)); }
+void CurrencyRecommendationPopUI::SetDownObjShowOrHide() { downObj->SetActive(!IsVisible(rangeui::GambleHudUI)); }
 
 Ref<PurchaseItem> CurrencyRecommendationPopUI::ChoosePack(const List<Ref<PurchaseItem>>& packs, int64_t shortfall) {
     for (const Ref<PurchaseItem>& pack : packs) {

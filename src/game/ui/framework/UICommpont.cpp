@@ -11,12 +11,9 @@
 #include "game/fx/ChangeLightMapTools.h"
 #include "game/guide/GuideUIController.h"
 #include "game/gve/GameData.h"
-#include "game/gve/ui/DefenceWindows.h"
-#include "game/modes/gamble/ui/RangeWindows.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/showcase/UI3DParent.h"
 #include "game/progression/showcase/Weapon3DShow.h"
-#include "game/pvp/ui/MatchWindows.h"
 #include "game/resources/SceneController.h"
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/CommonBase.h"
@@ -64,9 +61,7 @@ void UICommpont::OnCreate() {
     const Ref<BattleWindows> battleWindows = New<BattleWindows>();
     InstallBattleScreens(battleWindows);
     InstallCampaignScreens(battleWindows);
-    InstallRangeScreens(New<RangeWindows>());
-    InstallMatchScreens(New<MatchWindows>());
-    InstallDefenceScreens(New<DefenceWindows>());
+    KindScreens::InstallAll();
     SetText();
     PVEScene->SetActive(true);
     GVEScene->SetActive(false);

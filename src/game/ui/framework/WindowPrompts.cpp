@@ -1,8 +1,10 @@
 #include "game/ui/framework/WindowPrompts.h"
 
+#include "game/gve/ui/DefenceWindowNames.h"
 #include "game/gve/ui/GVEWindows.h"
 #include "game/progression/ui/PlayerLevelUpWindowUI.h"
 #include "game/progression/ui/SuitWindows.h"
+#include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPWindows.h"
 #include "game/shop/OfferPopUps.h"
 #include "game/shop/ui/CurrencyRecommendationPopUI.h"
@@ -39,7 +41,7 @@ void WindowPrompts::AnnounceLevel(int level) {
 }
 
 void WindowPrompts::AnnounceArenaLevel(int level, AddMode lobby) {
-    const WinName result = lobby == AddMode::PVP ? WinName::PVPResultUI : WinName::GVEResultUI;
+    const WinName result = lobby == AddMode::PVP ? matchui::PVPResultUI : defenceui::GVEResultUI;
     Queue().PushPopWin(result, PlayerPVPLevelUpWindowUIArgs{level, lobby});
 }
 

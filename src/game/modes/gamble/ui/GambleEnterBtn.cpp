@@ -8,6 +8,7 @@
 #include "game/core/util/Entities.h"
 #include "game/core/util/TimeFormatting.h"
 #include "game/data/tables/PlayerActivityTables.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/menu/MenuShared.h"
 
@@ -50,6 +51,6 @@ void GambleEnterBtn::Update() {
     if (seconds > 0) timer->SetText(Util::formatDateTimeDayToSec(seconds));
 }
 
-void GambleEnterBtn::OnClick() { UIController::Instance().PopupWin(WinName::GambleStartChallengeWindowUI); }
+void GambleEnterBtn::OnClick() { UIController::Instance().PopupWin(rangeui::GambleStartChallengeWindowUI); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Entities.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/player/Role.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/ui/SnapStrip.h"
@@ -108,7 +109,7 @@ void GambleHudUI::Refresh(const Args& args) {
     SetShown(weaponEffect, false);
     HandCrossbowAim->OnActive(false);
     StartRoutine(ShowWeaponOnceLoaded());
-    if (GambleSystem::IsWaitingAfterLoss()) UIController::Instance().PopupWin(WinName::GambleDieUI);
+    if (GambleSystem::IsWaitingAfterLoss()) UIController::Instance().PopupWin(rangeui::GambleDieUI);
 }
 
 Routine GambleHudUI::ShowWeaponOnceLoaded() {
@@ -141,7 +142,7 @@ void GambleHudUI::OnStopAutomatic() { SwitchAuto(false); }
 void GambleHudUI::OnExitClick() {
     // A lost run waits for the die window, and a paid one only for its closing: neither has a prize to take.
     if (GambleSystem::IsPaid() || GambleSystem::IsWaitingAfterLoss()) return;
-    UIController::Instance().PopupWin(WinName::GambleReceivePrizeOutUI);
+    UIController::Instance().PopupWin(rangeui::GambleReceivePrizeOutUI);
     SwitchAuto(false);
 }
 

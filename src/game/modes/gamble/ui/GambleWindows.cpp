@@ -17,6 +17,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/PlayerActivityTables.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/progression/ui/PurchaseConfirmations.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -79,7 +80,7 @@ void GambleStartChallengeWindowUI::OnChildStart() {
     adsButton->AddListener({this, &GambleStartChallengeWindowUI::OnAds});
     moneyEnterButton->AddListener({this, &GambleStartChallengeWindowUI::OnPay});
     startChallengeButton->AddListener({this, &GambleStartChallengeWindowUI::OnStartChallenge});
-    tipsButton->AddListener({this, [] { Windows().PopupWin(WinName::GambleTipsUI); }});
+    tipsButton->AddListener({this, [] { Windows().PopupWin(rangeui::GambleTipsUI); }});
     costMoney->SetText(Tuning().value7);
     if (const Ref<Widget> badge = freeText.Lock().As<Widget>()) freeBadgeAt = badge->AnchoredPosition();
 }
@@ -247,7 +248,7 @@ void GambleReadyUI::Refresh(const Args& args) {
 
 void GambleReadyUI::OnStart() {
     CloseSelf();
-    Windows().OpenWin(WinName::GambleHudUI);
+    Windows().OpenWin(rangeui::GambleHudUI);
     if (const Ref<BattlePlayerCtrl> player = BattleCtrl<BattlePlayerCtrl>()) player->SwitchCanBeControl(true);
     if (!GambleSystem::IsWaitingAfterLoss()) Battle<BattleGambleController>()->StartNextRound();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Forward.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/ui/framework/UIViewBase.h"
 
 namespace game {
@@ -61,7 +62,7 @@ public:
 struct GambleReadyUIArgs {
     static constexpr int kStartView = 0;
     static constexpr int kEndView = 1;
-    static constexpr WinName window = WinName::GambleReadyUI;
+    static constexpr WinName window = rangeui::GambleReadyUI;
     int view;
 
     Args Pack() const { return {view}; }

@@ -1,6 +1,7 @@
 #include "game/modes/gamble/ui/RangeWindows.h"
 
 #include "game/modes/gamble/ui/GambleWindows.h"
+#include "game/modes/gamble/ui/RangeWindowNames.h"
 #include "game/progression/ui/StoreWindows.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/ui/framework/UIController.h"
@@ -12,11 +13,13 @@ UIController& Windows() { return UIController::Instance(); }
 
 }  // namespace
 
+REGISTER_SCREENS(IRangeScreens, RangeWindows);
+
 void RangeWindows::ShowRangeReady(bool end) {
     Windows().OpenWin(GambleReadyUIArgs{end ? GambleReadyUIArgs::kEndView : GambleReadyUIArgs::kStartView});
 }
 
-void RangeWindows::OfferRangeRevival() { Windows().PopupWin(WinName::GambleDieUI); }
+void RangeWindows::OfferRangeRevival() { Windows().PopupWin(rangeui::GambleDieUI); }
 
 void RangeWindows::ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) {
     using Kind = RewardTipController::RewardType;
@@ -34,7 +37,7 @@ void RangeWindows::Leave(const BattleExit&) {
     Windows().CloseAllShownWin(false);
     Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
     Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {
-        Windows().UnLoadUI(WinName::GambleHudUI);
+        Windows().UnLoadUI(rangeui::GambleHudUI);
     }));
 }
 
