@@ -48,9 +48,9 @@ public:
         asked.Add("payout");
         RangeWindows::ShowRangePayout(gold, pvpGold, diamond, std::move(then));
     }
-    void LeaveRange() override {
+    void Leave(const BattleExit& exit) override {
         asked.Add("leave");
-        RangeWindows::LeaveRange();
+        RangeWindows::Leave(exit);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/battle/steps/PrepareSteps.h"
 
 #include "engine/render/Camera.h"
+#include "game/battle/KindScreens.h"
 #include "game/core/time/Timer.h"
 
 namespace game {
@@ -20,14 +21,14 @@ void CountdownStep::Begin() {
     timer = New<Timer>(kSeconds);
     Keep(timer);
     timer->OnComplete += {this, [this] {
-                              Keep(Delay::Seconds(kCloseSeconds, {this, [this] { ClosePrepare(); }}));
+                              Keep(Delay::Seconds(kCloseSeconds, {this, [this] { Screens().ClosePrepare(); }}));
                               Keep(Delay::Seconds(kCameraGoneSeconds, {this, [this] {
                                                                            EndFlyOver();
                                                                            Done();
                                                                        }}));
                           }};
     timer->Start();
-    ShowCountdown();
+    Screens().StartCountdown(timer);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@ class Camera;
 
 namespace game {
 
+class IKindScreens;
+
 /// The scene camera's flight over the ground before a match or a defence, under the preparation window. A kind's step
 /// makes the camera, places it at its level's start and flies it toward the level's end.
 class FlyOverStep : public BattleProcess {
@@ -22,8 +24,8 @@ protected:
     static Routine Fly(Weak<Entity> flown, Vec3 from, Vec3 to);
 };
 
-/// The countdown in the preparation window before a match or a defence: as it ends the window closes, and a moment
-/// later the fly-over's camera goes and the step is done.
+/// The countdown in the kind's preparation window before a match or a defence: as it ends the window closes, and a
+/// moment later the fly-over's camera goes and the step is done.
 class CountdownStep : public BattleProcess {
 public:
     static constexpr float kSeconds = 6;
@@ -33,9 +35,8 @@ public:
     void Begin() override;
 
 protected:
-    /// The kind's preparation window counts `timer` down.
-    virtual void ShowCountdown() = 0;
-    virtual void ClosePrepare() = 0;
+    /// The screens of the step's kind, whose preparation window counts `timer` down.
+    virtual IKindScreens& Screens() const = 0;
     /// Takes the fly-over's camera away.
     virtual void EndFlyOver() = 0;
 };

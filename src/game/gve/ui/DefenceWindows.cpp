@@ -19,17 +19,17 @@ UIController& Windows() { return UIController::Instance(); }
 
 REGISTER_SCREENS(IDefenceScreens, DefenceWindows);
 
-void DefenceWindows::ShowGVEPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, defenceui::GVEPrepareUI); }
+void DefenceWindows::ShowPrepare() { PrepareWindow::Open<GVEPrepareUI>(this, defenceui::GVEPrepareUI); }
 
-void DefenceWindows::StartGVECountdown(const Ref<Timer>& timer) {
+void DefenceWindows::StartCountdown(const Ref<Timer>& timer) {
     PrepareWindow::StartCountdown<GVEPrepareUI>(defenceui::GVEPrepareUI, timer);
 }
 
-void DefenceWindows::CloseGVEPrepare() { PrepareWindow::Close(defenceui::GVEPrepareUI); }
+void DefenceWindows::ClosePrepare() { PrepareWindow::Close(defenceui::GVEPrepareUI); }
 
-void DefenceWindows::OpenGVEHud() { Windows().OpenWin(defenceui::GVEHUDUI); }
+void DefenceWindows::OpenHud() { Windows().OpenWin(defenceui::GVEHUDUI); }
 
-void DefenceWindows::ShowGVEResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
+void DefenceWindows::ShowResult(bool won) { Windows().OpenWin(GVEResultUIArgs{.won = won}); }
 
 void DefenceWindows::ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) {
     const Ref<GVEHudUI> hud = UIController::Instance().ViewOf<GVEHudUI>(defenceui::GVEHUDUI);
@@ -60,7 +60,7 @@ void DefenceWindows::ShowGVEScore(const Ref<GVEAIBase>& monster, int score, cons
         scores->ChangeHp(monster, static_cast<float>(score), anchor, false);
 }
 
-void DefenceWindows::LeaveGVE() {
+void DefenceWindows::Leave(const BattleExit&) {
     for (const WinName window : {defenceui::GVEHUDUI, defenceui::GVEResultUI, defenceui::GVEPrepareUI}) {
         if (Windows().Get(window)) Windows().CloseWin(window);
     }

@@ -7,11 +7,11 @@ namespace game {
 /// A defence battle's windows and HUD, which answer what its rules ask of them. The UI root installs it.
 class DefenceWindows : public Object, public IDefenceScreens {
 public:
-    void ShowGVEPrepare() override;
-    void StartGVECountdown(const Ref<Timer>& timer) override;
-    void CloseGVEPrepare() override;
-    void OpenGVEHud() override;
-    void ShowGVEResult(bool won) override;
+    void ShowPrepare() override;
+    void StartCountdown(const Ref<Timer>& timer) override;
+    void ClosePrepare() override;
+    void OpenHud() override;
+    void ShowResult(bool won) override;
     void ShowGVEObstacleBar(const Ref<GVEObstacle>& obstacle, bool standing) override;
     bool CanFlyGVESoul() override;
     void FlyGVESoul() override;
@@ -19,7 +19,7 @@ public:
                            bool timeLimited) override;
     void ShowGVEDamage(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor) override;
     void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) override;
-    void LeaveGVE() override;
+    void Leave(const BattleExit& exit) override;
 };
 
 }  // namespace game

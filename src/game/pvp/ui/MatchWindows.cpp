@@ -17,26 +17,26 @@ UIController& Windows() { return UIController::Instance(); }
 
 REGISTER_SCREENS(IMatchScreens, MatchWindows);
 
-void MatchWindows::ShowPVPPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, matchui::PVPPrepareUI); }
+void MatchWindows::ShowPrepare() { PrepareWindow::Open<PVPPrepareUI>(this, matchui::PVPPrepareUI); }
 
-void MatchWindows::StartPVPCountdown(const Ref<Timer>& timer) {
+void MatchWindows::StartCountdown(const Ref<Timer>& timer) {
     PrepareWindow::StartCountdown<PVPPrepareUI>(matchui::PVPPrepareUI, timer);
 }
 
-void MatchWindows::ClosePVPPrepare() { PrepareWindow::Close(matchui::PVPPrepareUI); }
+void MatchWindows::ClosePrepare() { PrepareWindow::Close(matchui::PVPPrepareUI); }
 
-void MatchWindows::OpenPVPHud() { Windows().OpenWin(WinName::HudUI); }
+void MatchWindows::OpenHud() { Windows().OpenWin(WinName::HudUI); }
 
-void MatchWindows::ShowPVPResult() { UIController::Instance().OpenWin(matchui::PVPResultUI); }
+void MatchWindows::ShowResult(bool) { UIController::Instance().OpenWin(matchui::PVPResultUI); }
 
-void MatchWindows::LeavePVP(int rankTask, bool won) {
+void MatchWindows::Leave(const BattleExit& exit) {
     UIController& ui = UIController::Instance();
     Ref<UIPlayCallBack> last = ui.OpenWin(WinName::PVPmainUI, OpenFlag::CheckRepeat);
-    if (rankTask != 0)
-        last = ui.OpenWin(rankTask == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
+    if (exit.next != 0)
+        last = ui.OpenWin(exit.next == 2 ? WinName::PVPWeekRankingUI : WinName::PVPDayRankingUI, OpenFlag::CheckRepeat);
     // What only the match showed is let go once the menu is back; a won match may be followed by an advertisement.
     last->onCompleteOpenCallBack = {
-        this, [won] {
+        this, [won = exit.won] {
             UIController& windows = UIController::Instance();
             for (const WinName name : {WinName::VictorySettlementUI, WinName::FailedSettlementUI, WinName::HudUI,
                                        matchui::PVPPrepareUI, matchui::PVPResultUI})

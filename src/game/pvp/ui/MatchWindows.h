@@ -7,12 +7,13 @@ namespace game {
 /// A match's windows, which answer what its rules ask of them. The UI root installs it.
 class MatchWindows : public Object, public IMatchScreens {
 public:
-    void ShowPVPPrepare() override;
-    void StartPVPCountdown(const Ref<Timer>& timer) override;
-    void ClosePVPPrepare() override;
-    void OpenPVPHud() override;
-    void ShowPVPResult() override;
-    void LeavePVP(int rankTask, bool won) override;
+    void ShowPrepare() override;
+    void StartCountdown(const Ref<Timer>& timer) override;
+    void ClosePrepare() override;
+    void OpenHud() override;
+    /// A match ends won as its time runs out; its result window ranks the players.
+    void ShowResult(bool won) override;
+    void Leave(const BattleExit& exit) override;
 };
 
 }  // namespace game

@@ -186,6 +186,6 @@ void BattleGamblePlayerController::OnNextEvent() {
 
 void BattleGambleUIController::BattlePrepare() { BattleScreens().SwitchStation(GameStation::Battle); }
 
-void BattleGambleUIController::OnExit(OutGameStation) { RangeScreens().LeaveRange(); }
+void BattleGambleUIController::OnExit(OutGameStation) { RangeScreens().Leave({}); }
 
 }  // namespace game

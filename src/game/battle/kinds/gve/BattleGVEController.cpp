@@ -84,7 +84,7 @@ bool BattleGVEController::ChooseGround() {
     if (!gveLevel || !gveLevel->gveLevelInfo) {
         // Every difficulty that can be chosen has a level; without one nothing is entered.
         Log::Warning("No defence level to play");
-        DefenceScreens().LeaveGVE();
+        DefenceScreens().Leave({});
         return false;
     }
     GameDebug::Log("进入关卡 {0}", gveLevel->ID());
@@ -284,7 +284,7 @@ void BattleGVEController::LeaveBegins() { SkillEvents::TriggerBattleExited(); }
 void BattleGVEController::LeaveScreens() {
     DisposeBattleProcessAndCoroutine();
     dieCameraTween.Kill();
-    DefenceScreens().LeaveGVE();
+    DefenceScreens().Leave({});
 }
 
 void BattleGVEController::LeaveEnds() {

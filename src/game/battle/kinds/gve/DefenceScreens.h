@@ -1,29 +1,17 @@
 #pragma once
 
-#include "game/battle/BattleScreens.h"
+#include "game/battle/KindScreens.h"
 
 namespace game {
 
 class GVEAIBase;
 class GVEObstacle;
-class Timer;
 
-/// What a defence battle alone asks of the screens, beside `BattleScreens()`: its preparation and countdown, its HUD
-/// with the monsters' and obstacles' bars, the souls and scores of kills, its result and the way back to its lobby.
-/// `gve/ui` answers it; without screens every request is dropped and every question answers no.
-class IDefenceScreens {
+/// What a defence battle alone asks of the screens, beside `BattleScreens()`: beside the operations of every kind,
+/// whose way out opens the defence's lobby, the monsters' and obstacles' bars on its HUD and the souls and scores of
+/// kills. `gve/ui` answers it; without screens every request is dropped and every question answers no.
+class IDefenceScreens : public IKindScreens {
 public:
-    virtual ~IDefenceScreens() = default;
-
-    /// The preparation window, in its setting mode, over the fly-over.
-    virtual void ShowGVEPrepare() {}
-    /// The preparation window counts down on `timer`.
-    virtual void StartGVECountdown(const Ref<Timer>& timer) {}
-    virtual void CloseGVEPrepare() {}
-    /// The defence's HUD.
-    virtual void OpenGVEHud() {}
-    /// The result window of the battle just decided.
-    virtual void ShowGVEResult(bool won) {}
     /// A monster's bar over its head, shown or moved by `change`; a time-limited one stays until the next hit.
     virtual void ShowGVEMonsterBar(const Ref<GVEAIBase>& monster, float change, const Ref<Entity>& anchor,
                                    bool timeLimited) {}
@@ -37,8 +25,6 @@ public:
     virtual void FlyGVESoul() {}
     /// The score that a kill earned, over the monster.
     virtual void ShowGVEScore(const Ref<GVEAIBase>& monster, int score, const Ref<Entity>& anchor) {}
-    /// The battle has been left: its windows go, and the defence's lobby opens.
-    virtual void LeaveGVE() {}
 };
 
 inline IDefenceScreens& DefenceScreens() { return InstalledScreens<IDefenceScreens>::Get(); }

@@ -225,7 +225,7 @@ Routine BattleGVEValueController::ResultAwardCoroutine(bool result) {
     Events::Newbie_CompleteGVE.Dispatch();
     const float wait = result ? kWinResultSeconds : kLoseResultSeconds;
     // On real time, so that the window comes while the game's time stands still.
-    disposable = Delay::RealSeconds(wait, {this, [result] { DefenceScreens().ShowGVEResult(result); }});
+    disposable = Delay::RealSeconds(wait, {this, [result] { DefenceScreens().ShowResult(result); }});
 }
 
 void BattleGVEValueController::OnExit(OutGameStation) {

@@ -84,7 +84,7 @@ void GVEPlayEnterAnimation::Begin() {
     const Ref<Entity> object = camera->entity;
     camera->farClip = kFarClip;
     if (battle) battle->camera = object;
-    DefenceScreens().ShowGVEPrepare();
+    DefenceScreens().ShowPrepare();
     const Ref<GVELevelInfo> level = LevelOfBattle();
     if (level) {
         object->SetPosition(level->startCameraPos);
@@ -107,9 +107,7 @@ void GVEPlayEnterAnimation::Begin() {
 
 // The countdown
 
-void GVEStartRemainTime::ShowCountdown() { DefenceScreens().StartGVECountdown(timer); }
-
-void GVEStartRemainTime::ClosePrepare() { DefenceScreens().CloseGVEPrepare(); }
+IKindScreens& GVEStartRemainTime::Screens() const { return DefenceScreens(); }
 
 void GVEStartRemainTime::EndFlyOver() {
     const Ref<BattleGVEController> battle = Battle();
@@ -223,7 +221,7 @@ Routine GVEInitDefenderPosition::Place() {
 // The HUD
 
 void GVEOpenHUDUI::Begin() {
-    DefenceScreens().OpenGVEHud();
+    DefenceScreens().OpenHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     LowerCover(kLoadingSeconds);
     Done();

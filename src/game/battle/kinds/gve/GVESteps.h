@@ -28,8 +28,7 @@ public:
 /// The countdown in the preparation window.
 class GVEStartRemainTime : public CountdownStep {
 protected:
-    void ShowCountdown() override;
-    void ClosePrepare() override;
+    IKindScreens& Screens() const override;
     void EndFlyOver() override;
 };
 

@@ -168,7 +168,7 @@ void BattlePVPController::OnResult() {
     DisposeBattleProcessAndCoroutine();
     IsResult = true;
     Decide(true, {}, [] { Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo); });
-    MatchScreens().ShowPVPResult();
+    MatchScreens().ShowResult(true);
     const Ref<BattlePVPValueController> scoring = GetCtrl<BattlePVPValueController>();
     const Ref<RoleScoreInfo> mine = scoring ? scoring->GetPlayerInfo() : nullptr;
     if (mine && mine->Rank() + 1 > kGiftPlace)
@@ -205,7 +205,7 @@ void BattlePVPController::ReturnToMenu() {
     const bool toLobbyOnly = !task || SeasonSystem::Instance().HaveNewSeason();
     // A match started from a rank-list task returns to that list.
     const int list = task && task->rankListEnum == RankListEnum::WeekRankList ? 2 : 1;
-    MatchScreens().LeavePVP(toLobbyOnly ? 0 : list, BattleResultWin);
+    MatchScreens().Leave({.won = BattleResultWin, .next = toLobbyOnly ? 0 : list});
 }
 
 // The background

@@ -79,7 +79,7 @@ void PVPPlayEnterAnimation::Begin() {
     const Ref<Camera> camera = MakeSceneCamera();
     const Ref<Entity> object = camera->entity;
     match->camera = camera;
-    MatchScreens().ShowPVPPrepare();
+    MatchScreens().ShowPrepare();
     if (const Ref<PVPLevelInfo> map = match->PVPLevel ? match->PVPLevel->levelInfo : nullptr) {
         object->SetPosition(map->startCameraPos);
         object->SetRotation(FromEuler(map->startCameraRotate));
@@ -116,9 +116,7 @@ void PVPPlayEnterAnimation::Begin() {
 
 // The countdown
 
-void PVPStartRemainTime::ShowCountdown() { MatchScreens().StartPVPCountdown(timer); }
-
-void PVPStartRemainTime::ClosePrepare() { MatchScreens().ClosePVPPrepare(); }
+IKindScreens& PVPStartRemainTime::Screens() const { return MatchScreens(); }
 
 void PVPStartRemainTime::EndFlyOver() {
     if (const Ref<BattlePVPController> match = Match()) {
@@ -225,7 +223,7 @@ void PVPTakeWeapon::Dispose() {
 
 void PVPOpenHUDUI::Begin() {
     LowerCover(kHudLoadingSeconds);
-    MatchScreens().OpenPVPHud();
+    MatchScreens().OpenHud();
     if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(true);
     LowerCover(kHudLoadingAgainSeconds);
     if (const Ref<Role> role = Role::Current()) role->SetPlayerMaterial(false);

@@ -25,8 +25,7 @@ public:
 /// The countdown in the preparation window; the loading cover comes as the camera goes.
 class PVPStartRemainTime : public CountdownStep {
 protected:
-    void ShowCountdown() override;
-    void ClosePrepare() override;
+    IKindScreens& Screens() const override;
     void EndFlyOver() override;
 };
 

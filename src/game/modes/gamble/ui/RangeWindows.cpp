@@ -33,7 +33,7 @@ void RangeWindows::ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamon
 
 void RangeWindows::ShowRangeWeapon(const Ref<WeaponInfo>& weapon) { BuySuccessWindowUI::Present(weapon, true); }
 
-void RangeWindows::LeaveRange() {
+void RangeWindows::Leave(const BattleExit&) {
     Windows().CloseAllShownWin(false);
     Windows().OpenSortStack(Windows().Get(WinName::SubpageUI), OpenFlag::CheckRepeat);
     Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat)->OnCompleteCallBack(Completion<>([] {

@@ -11,7 +11,7 @@ public:
     void OfferRangeRevival() override;
     void ShowRangePayout(int64_t gold, int64_t pvpGold, int64_t diamond, Completion<> then) override;
     void ShowRangeWeapon(const Ref<WeaponInfo>& weapon) override;
-    void LeaveRange() override;
+    void Leave(const BattleExit& exit) override;
 };
 
 }  // namespace game
