@@ -76,6 +76,6 @@ void Skirmish::Leave(OutGameStation station) {
     ExitBattle(station);
 }
 
-void Skirmish::LeaveScreens() { SkirmishScreens().Leave(); }
+void Skirmish::LeaveScreens() { SkirmishScreens().Leave({}); }
 
 }  // namespace game

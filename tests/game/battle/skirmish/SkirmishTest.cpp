@@ -28,7 +28,7 @@ public:
 
     void OpenHud() override { asked.Add("hud"); }
     void ShowResult(bool won) override { asked.Add(won ? "won" : "lost"); }
-    void Leave() override { asked.Add("leave"); }
+    void Leave(const BattleExit&) override { asked.Add("leave"); }
 };
 
 class SkirmishKind : public support::GameTest {};

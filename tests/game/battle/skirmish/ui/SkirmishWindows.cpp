@@ -20,6 +20,6 @@ void SkirmishWindows::ShowResult(bool won) {
     if (const Ref<SkirmishHudUI> hud = Windows().ViewOf<SkirmishHudUI>(skirmishui::SkirmishHudUI)) hud->ShowResult(won);
 }
 
-void SkirmishWindows::Leave() { Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat); }
+void SkirmishWindows::Leave(const BattleExit& exit) { Windows().OpenWin(WinName::SubpageUI, OpenFlag::CheckRepeat); }
 
 }  // namespace game

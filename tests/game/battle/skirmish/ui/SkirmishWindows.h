@@ -9,7 +9,7 @@ class SkirmishWindows : public Object, public ISkirmishScreens {
 public:
     void OpenHud() override;
     void ShowResult(bool won) override;
-    void Leave() override;
+    void Leave(const BattleExit& exit) override;
 };
 
 }  // namespace game
