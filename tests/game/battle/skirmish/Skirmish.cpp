@@ -3,6 +3,7 @@
 #include "game/battle/BattleKinds.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattleTimerCtrl.h"
+#include "game/battle/skirmish/SkirmishScreens.h"
 #include "game/battle/steps/BattleProcess.h"
 
 namespace game {
@@ -49,11 +50,16 @@ void Skirmish::RestartAttempt() {
     RestartAspects(field);
     DisposeBattleProcessAndCoroutine();
     haveStartTask = true;
+    actionQueueCoroutine = StartRoutine(StartUp());
+}
+
+Routine Skirmish::StartUp() {
     const auto named = [this](const std::string& name) {
         mustered.Add(name);
         return BattleProcess::Create(name);
     };
-    actionQueueCoroutine = StartRoutine(RunStepQueue({"SkirmishMuster", "SkirmishSignal"}, named));
+    co_await RunStepQueue({"SkirmishMuster", "SkirmishSignal"}, named);
+    SkirmishScreens().OpenHud();
 }
 
 void Skirmish::Decide(bool won) {
@@ -61,6 +67,7 @@ void Skirmish::Decide(bool won) {
     IsResult = true;
     DisposeBattleProcessAndCoroutine();
     BattleControllerBase::Decide(won);
+    SkirmishScreens().ShowResult(won);
 }
 
 void Skirmish::Leave(OutGameStation station) {
@@ -68,5 +75,7 @@ void Skirmish::Leave(OutGameStation station) {
     if (!IsResult) BattlePreExit();
     ExitBattle(station);
 }
+
+void Skirmish::LeaveScreens() { SkirmishScreens().Leave({}); }
 
 }  // namespace game

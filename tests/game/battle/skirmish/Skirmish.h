@@ -23,10 +23,11 @@ public:
     void OnExit(OutGameStation station) override { heard.Add("exit " + ToString(station)); }
 };
 
-/// The smallest kind of battle: a field with no scene, an aspect of its own beside one that every kind shares, and two
-/// start-up steps, which a test wins or loses; harder enemies, a weapon that always falls short, and arrows that come
-/// back by themselves. It touches no file of the game: it registers itself, and the base runs it, entering and
-/// leaving; the kind answers its ground, its aspects, its start and its restart. (A kind of the game's own adds its
+/// The smallest kind of battle: a field with no scene, an aspect of its own beside one that every kind shares, two
+/// start-up steps and a HUD of its own, which a test wins or loses; harder enemies, a weapon that always falls short,
+/// arrows that come back by themselves and no boss bar. It touches no file of the game: it registers itself, the base
+/// runs it, entering and leaving, and its windows (`ui/`) answer its screens (`SkirmishScreens.h`); the kind answers
+/// its aspects, its start, its restart and its screens' way out. (A kind of the game's own adds its
 /// member of `BattleType`.)
 class Skirmish : public BattleControllerOf<SkirmishField> {
 public:
@@ -41,14 +42,14 @@ public:
     int extraCovers = 0;
 
     BattleType GetBattleType() const override { return BattleType::GVE; }
-    static constexpr BattleRules kRules{.autoRecycleArrow = true};
+    static constexpr BattleRules kRules{.autoRecycleArrow = true, .showsBossHealth = false};
     const BattleRules& Rules() const override { return kRules; }
     float RequiredDamage() const override { return 1e9f; }
     float EnemyBirthHp(float rowHp) const override { return rowHp * 3; }
 
     /// A test adds aspects of its own after those of the kind.
     using BattleControllerOf::Append;
-    /// Both decide once, in one transaction with every aspect.
+    /// Both decide once, in one transaction with every aspect, and show the result on the HUD.
     void Win() { Decide(true); }
     void Lose() { Decide(false); }
     void Leave(OutGameStation station) override;
@@ -61,7 +62,9 @@ private:
     void StartGame() override;
     /// The cover comes down as the skirmish starts.
     CoverLift LiftsCover() const override { return CoverLift::AsItStarts; }
+    void LeaveScreens() override;
     void RestartAttempt() override;
+    Routine StartUp();
     void Decide(bool won);
 };
 

@@ -1,5 +1,6 @@
 // A kind of battle made in the tests alone is found, entered, decided and left by the base's lifecycle.
 
+#include "engine/io/Files.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleKinds.h"
 #include "game/battle/BattleScreens.h"
@@ -8,6 +9,7 @@
 #include "game/battle/aspects/PVEBattleCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
 #include "game/battle/skirmish/Skirmish.h"
+#include "game/battle/skirmish/SkirmishScreens.h"
 #include "game/core/events/Events.h"
 #include "support/Enemies.h"
 #include "support/Frames.h"
@@ -19,6 +21,16 @@ namespace {
 using support::RunUntil;
 using Heard = List<std::string>;
 
+/// Notes what a skirmish asks of its own screens.
+class SkirmishRecorder : public Object, public ISkirmishScreens {
+public:
+    Heard asked;
+
+    void OpenHud() override { asked.Add("hud"); }
+    void ShowResult(bool won) override { asked.Add(won ? "won" : "lost"); }
+    void Leave(const BattleExit&) override { asked.Add("leave"); }
+};
+
 class SkirmishKind : public support::GameTest {};
 
 TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
@@ -27,17 +39,24 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_TRUE(BattleKinds::Names().Contains("Skirmish"));
     int exits = 0;
     Events::Event_BattleExitEnd.Register([&exits] { ++exits; });
+    const Ref<SkirmishRecorder> screens = New<SkirmishRecorder>();
+    InstallSkirmishScreens(screens);
 
     skirmish->UIEnterBattle();
     EXPECT_NE(&RunningBattle(), skirmish.Get()) << "the loading screen covers the menu first";
+    EXPECT_TRUE(Windows().isLoading);
     ASSERT_TRUE(RunUntil([&] { return &RunningBattle() == skirmish.Get(); }, 2));
     EXPECT_EQ(BattleController::Instance().CurrentBattleType, BattleType::GVE);
     EXPECT_EQ(BattleController::Instance().GameStation, GameStation::Battle);
     const Ref<SkirmishLog> log = BattleCtrl<SkirmishLog>();
     ASSERT_TRUE(log);
     EXPECT_EQ(log->heard, (Heard{"prepare", "restart on the meadow"}));
+    EXPECT_EQ(screens->asked, Heard{}) << "the HUD waits for the start-up steps";
     ASSERT_TRUE(RunUntil([&] { return !skirmish->StepsRunning(); }, 2));
     EXPECT_EQ(skirmish->mustered, (Heard{"SkirmishMuster", "SkirmishSignal"})) << "one step after the other";
+    EXPECT_EQ(screens->asked, Heard{"hud"});
+    EXPECT_TRUE(RunUntil([] { return !Windows().isLoading; }, 2)) << "the loading cover goes";
+    EXPECT_EQ(RunningBattle().Rules().showsBossHealth, false) << "the battle answers from the kind's row";
 
     skirmish->Win();
     skirmish->Lose();
@@ -46,11 +65,15 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
 
     skirmish->Restart();
     EXPECT_FALSE(skirmish->HasResult());
+    ASSERT_TRUE(RunUntil([&] { return !skirmish->StepsRunning(); }, 2));
     skirmish->Lose();
     EXPECT_EQ(log->heard.Last(), "lost");
+    EXPECT_EQ(screens->asked, (Heard{"hud", "won", "hud", "lost"}));
 
     skirmish->Leave(OutGameStation::Fail);
     EXPECT_EQ(log->heard.Last(), "exit Fail");
+    EXPECT_EQ(screens->asked.Last(), "leave");
+    EXPECT_FALSE(Windows().isLoading);
     EXPECT_FALSE(BattleCtrl<SkirmishLog>()) << "the aspects go with the battle";
     EXPECT_EQ(BattleController::Instance().GameStation, GameStation::UI);
     EXPECT_EQ(exits, 1);
@@ -124,6 +147,17 @@ TEST_F(SkirmishKind, EachAspectHearsTheGroundAndNodesOfItsOwnKindAndNoOtherKinds
     log = nullptr;
     skirmish->Leave(OutGameStation::Win);
     EXPECT_FALSE(left.Lock()) << "the kind keeps none of its aspects after the battle";
+}
+
+TEST(SkirmishFiles, NoFileOfTheGameOrOfItsContentNamesTheKind) {
+    for (const std::string folder : {"src/game/", "content/"}) {
+        const std::string root = BOWSHOT_SOURCE_DIR "/" + folder;
+        for (const std::string& name : Files::NamesBelow(root)) {
+            if (!name.ends_with(".h") && !name.ends_with(".cpp") && !name.ends_with(".yaml")) continue;
+            EXPECT_EQ(Files::ReadText(root + name).find("Skirmish"), std::string::npos)
+                << folder << name << " names what the kind's own folder holds";
+        }
+    }
 }
 
 using SkirmishAway = support::EnemyStage;
