@@ -1,3 +1,4 @@
+#include "game/battle/skirmish/SkirmishContent.h"
 #include "game/ui/framework/CompleteMissionTipController.h"
 #include "game/ui/framework/PopWinCtrl.h"
 #include "game/ui/framework/UICommpont.h"
@@ -53,6 +54,8 @@ protected:
               ProbeWindow:
               ^Close: {UIBtnBase: {calls: CloseSelf}}
         )"}});
+        // The test kind's window is one of this program's windows too.
+        LaySkirmishContent();
         Launch();
         while (Windows().WinCount() > 0) Windows().CloseWinImmediately(Windows().GetLastWinName());
         Open(kHome);
@@ -193,7 +196,13 @@ TEST_F(WindowManager, EveryWindowHasARecord) {
     for (const WinName name : EnumValues<WinName>()) EXPECT_NO_THROW(Windows().ConfigOf(name)) << ToString(name);
 }
 
-class WindowPrefabs : public support::GameTest {};
+class WindowPrefabs : public support::GameTest {
+protected:
+    void SetUp() override {
+        LaySkirmishContent();
+        Launch();
+    }
+};
 
 TEST_F(WindowPrefabs, EveryWindowHasItsPrefabButThosePartOfAnother) {
     // The boss's bar lives in the HUD and the VIP-plus purchase panel in its introduction; the seal
