@@ -141,6 +141,7 @@ TEST_F(Packer, SceneStepsAddAssetsAndRememberSlowWork) {
     Write("assets/a.yaml", "Red: {class: Paint, gloss: 5}");
     Pack();
     Paths::SetInstall(options.output);
+    Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
     EXPECT_EQ(Assets::Load<TextAsset>("Surveys/Yard")->text, "survey 2 of 5");
 }
 
