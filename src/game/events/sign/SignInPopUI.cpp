@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-RewardLine LineOf(const SignIn& row) {
+RewardLine LineOf(const SignInItem& row) {
     if (row.type == SignInItemType::Weapon) return RewardLines::OfWeapon(row.num);
     return RewardLines::Amount(row.type == SignInItemType::Gold ? RewardType::Coin : RewardType::Diamond, row.num);
 }
@@ -47,7 +47,7 @@ public:
         const int lastDay = args.HasIndex(0) ? args[0].As<int>() : 0;
         const int lastRow = args.HasIndex(1) ? args[1].As<int>() : 0;
         getTime = lastDay % SignSystem::kCycleDays + 1;
-        signInItem = SignSystem::GetItems(lastRow == 0 ? SignSystem::kFirstRow : lastRow);
+        signInItem = SignSystem::Instance().GetItems(lastRow == 0 ? SignSystem::kFirstRow : lastRow);
         ShowCells();
     }
 
@@ -60,8 +60,8 @@ private:
     void ShowCells() {
         for (int day = 1; day <= SignSystem::kCycleDays; ++day) {
             const Ref<SignInGoods> cell = signInGoods[day - 1];
-            cell->Count->SetText(RewardLines::CaptionOf(LineOf(*signInItem[day - 1])));
-            Util::LoadSprite(cell->Icon, signInItem[day - 1]->icon);
+            cell->Count->SetText(RewardLines::CaptionOf(LineOf(signInItem[day - 1])));
+            Util::LoadSprite(cell->Icon, signInItem[day - 1].icon);
             cell->getBtn->entity->SetActive(day == getTime);
             cell->Geted->SetActive(day <= getTime);
         }
@@ -70,10 +70,10 @@ private:
     void Claim() {
         const DataMgr::SaveScope saving;
         if (getTime == kClaimed) return;
-        const Ref<SignIn> row = signInItem[getTime - 1];
-        RewardLines::GrantWithTip(LineOf(*row));
+        const SignInItem row = signInItem[getTime - 1];
+        RewardLines::GrantWithTip(LineOf(row));
         RewardTipController::ShowRewardTip();
-        SignSystem::SetSignInTimeAndID(row->ID, std::exchange(getTime, kClaimed));
+        SignSystem::SetSignInTimeAndID(row.ID, std::exchange(getTime, kClaimed));
         ShowCells();
         CloseSelf();
     }
@@ -84,7 +84,7 @@ private:
     }
 
     List<Weak<SignInGoods>> signInGoods;
-    List<Ref<SignIn>> signInItem;
+    List<SignInItem> signInItem;
     int getTime = kClaimed;
 };
 REGISTER_CLASS(SignInPopUI);
