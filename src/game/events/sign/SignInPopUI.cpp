@@ -1,4 +1,6 @@
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/util/Entities.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -23,10 +25,26 @@ class SignInGoods : public RewardView {
 public:
     Weak<UIBtnBase> getBtn;
     Weak<Entity> Geted;
+    /// The claim button's text, and the picture beside the count, where the cell has them.
+    Weak<Label> BuyButtonText;
+    Weak<Entity> CountImage;
+    /// The number of the chapter that the player plays now, the one after those passed, as the cell was shown. Kept,
+    /// and read by nothing.
+    int unLockchapter = 0;
 
     void Describe(Fields& fields) override {
         RewardView::Describe(fields);
         FIELDS(getBtn, Geted);
+        OPTIONAL_FIELDS(BuyButtonText, CountImage);
+    }
+
+    void Show(const SignInItem& item) {
+        const bool isWeapon = item.type == SignInItemType::Weapon;
+        Count->SetText(RewardLines::CaptionOf(LineOf(item)));
+        Util::LoadSprite(Icon, item.icon);
+        if (BuyButtonText) BuyButtonText->SetText(Tr(isWeapon ? "领取武器" : "领取"));
+        if (CountImage) CountImage->SetActive(!isWeapon);
+        unLockchapter = ChapterController::Instance().GetPassChapterNum() + 1;
     }
 };
 REGISTER_CLASS(SignInGoods);
@@ -60,8 +78,7 @@ private:
     void ShowCells() {
         for (int day = 1; day <= SignSystem::kCycleDays; ++day) {
             const Ref<SignInGoods> cell = signInGoods[day - 1];
-            cell->Count->SetText(RewardLines::CaptionOf(LineOf(signInItem[day - 1])));
-            Util::LoadSprite(cell->Icon, signInItem[day - 1].icon);
+            cell->Show(signInItem[day - 1]);
             cell->getBtn->entity->SetActive(day == getTime);
             cell->Geted->SetActive(day <= getTime);
         }
