@@ -22,14 +22,12 @@ void KeepAsideIfDamaged(const std::string& saveFile) {
     Files::Remove(DatabaseLog::IndexOf(saveFile));
     if (log.state == DatabaseLog::State::Foreign) {
         engine::Log::Warning(
-            "The log beside {} was not written to it ({}). It was kept as {}, and the saved game opens "
-            "without it.",
-            saveFile, log.fault, kept);
+            "The log beside {} was not written to it: {}. It was kept as {}, and the save opens without it.", saveFile,
+            log.fault, kept);
     } else {
         engine::Log::Warning(
-            "The log beside {} is damaged: {}. It was kept as {}, and the saved game opens on what "
-            "could be read of it.",
-            saveFile, log.fault, kept);
+            "The log beside {} is damaged: {}. It was kept as {}, and the save opens on what can be read.", saveFile,
+            log.fault, kept);
     }
     // The texts are read later in start-up.
     GameHooks::OnAllInitComplete += {&DataMgr::Instance(), [] { Prompts().TellSaveLogDamaged(); }};
