@@ -77,6 +77,9 @@ public:
     /// The save named things that this game lacks, which now stand as a new game has them; told once the hub has
     /// come.
     virtual void TellSaveMended() {}
+    /// The last changes to the save could not be read, and the game goes on from what could be; told once the hub has
+    /// come.
+    virtual void TellSaveLogDamaged() {}
 };
 
 /// The installed answer, or one that drops every request.

@@ -17,6 +17,7 @@
 #include "game/core/util/Formatting.h"
 #include "game/data/store/CloudArchive.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/store/SaveLog.h"
 #include "game/data/store/Tables.h"
 #include "game/data/tables/PlayerCampaignTables.h"
 #include "game/data/tables/PlayerData.h"
@@ -199,6 +200,7 @@ void DataMgr::OpenPlayer(const std::function<std::optional<RawKey>()>& key) {
     try {
         // SQL would take an empty file for a new database.
         if (Files::Size(file) == 0) throw Error(fmt::format("{} is empty", file));
+        SaveLog::KeepAsideIfDamaged(file);
         // A file too short to hold its salt has no key, and opening it by the pass phrase says what is wrong.
         const std::optional<RawKey> derived = key();
         player_ = derived ? Open(file, *derived, Database::Mode::ReadWrite) : Open(file, Database::Mode::ReadWrite);

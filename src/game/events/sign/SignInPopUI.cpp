@@ -1,4 +1,6 @@
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
+#include "game/core/language/LanguageController.h"
 #include "game/core/util/Entities.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -11,7 +13,7 @@
 namespace game {
 namespace {
 
-RewardLine LineOf(const SignIn& row) {
+RewardLine LineOf(const SignInItem& row) {
     if (row.type == SignInItemType::Weapon) return RewardLines::OfWeapon(row.num);
     return RewardLines::Amount(row.type == SignInItemType::Gold ? RewardType::Coin : RewardType::Diamond, row.num);
 }
@@ -23,10 +25,26 @@ class SignInGoods : public RewardView {
 public:
     Weak<UIBtnBase> getBtn;
     Weak<Entity> Geted;
+    /// The claim button's text, and the picture beside the count, where the cell has them.
+    Weak<Label> BuyButtonText;
+    Weak<Entity> CountImage;
+    /// The number of the chapter that the player plays now, the one after those passed, as the cell was shown. Kept,
+    /// and read by nothing.
+    int unLockchapter = 0;
 
     void Describe(Fields& fields) override {
         RewardView::Describe(fields);
         FIELDS(getBtn, Geted);
+        OPTIONAL_FIELDS(BuyButtonText, CountImage);
+    }
+
+    void Show(const SignInItem& item) {
+        const bool isWeapon = item.type == SignInItemType::Weapon;
+        Count->SetText(RewardLines::CaptionOf(LineOf(item)));
+        Util::LoadSprite(Icon, item.icon);
+        if (BuyButtonText) BuyButtonText->SetText(Tr(isWeapon ? "领取武器" : "领取"));
+        if (CountImage) CountImage->SetActive(!isWeapon);
+        unLockchapter = ChapterController::Instance().GetPassChapterNum() + 1;
     }
 };
 REGISTER_CLASS(SignInGoods);
@@ -47,7 +65,7 @@ public:
         const int lastDay = args.HasIndex(0) ? args[0].As<int>() : 0;
         const int lastRow = args.HasIndex(1) ? args[1].As<int>() : 0;
         getTime = lastDay % SignSystem::kCycleDays + 1;
-        signInItem = SignSystem::GetItems(lastRow == 0 ? SignSystem::kFirstRow : lastRow);
+        signInItem = SignSystem::Instance().GetItems(lastRow == 0 ? SignSystem::kFirstRow : lastRow);
         ShowCells();
     }
 
@@ -60,8 +78,7 @@ private:
     void ShowCells() {
         for (int day = 1; day <= SignSystem::kCycleDays; ++day) {
             const Ref<SignInGoods> cell = signInGoods[day - 1];
-            cell->Count->SetText(RewardLines::CaptionOf(LineOf(*signInItem[day - 1])));
-            Util::LoadSprite(cell->Icon, signInItem[day - 1]->icon);
+            cell->Show(signInItem[day - 1]);
             cell->getBtn->entity->SetActive(day == getTime);
             cell->Geted->SetActive(day <= getTime);
         }
@@ -70,10 +87,10 @@ private:
     void Claim() {
         const DataMgr::SaveScope saving;
         if (getTime == kClaimed) return;
-        const Ref<SignIn> row = signInItem[getTime - 1];
-        RewardLines::GrantWithTip(LineOf(*row));
+        const SignInItem row = signInItem[getTime - 1];
+        RewardLines::GrantWithTip(LineOf(row));
         RewardTipController::ShowRewardTip();
-        SignSystem::SetSignInTimeAndID(row->ID, std::exchange(getTime, kClaimed));
+        SignSystem::SetSignInTimeAndID(row.ID, std::exchange(getTime, kClaimed));
         ShowCells();
         CloseSelf();
     }
@@ -84,7 +101,7 @@ private:
     }
 
     List<Weak<SignInGoods>> signInGoods;
-    List<Ref<SignIn>> signInItem;
+    List<SignInItem> signInItem;
     int getTime = kClaimed;
 };
 REGISTER_CLASS(SignInPopUI);

@@ -31,15 +31,28 @@ bool IsTutorialDone() {
 }  // namespace
 
 void SignSystem::Init(const Ref<AsyncLoadProcess>& process) {
+    items.Clear();
+    for (const Ref<SignIn>& row : Table<SignIn>().WhereList()) {
+        items.Add({.type = row->type,
+                   .time = row->time,
+                   .num = row->num,
+                   .state = row->state,
+                   .ID = row->ID,
+                   .icon = row->icon});
+    }
+    // The offers' refresh, a later step, counts a login day of its own and moves the login's time to now.
+    SignMgr::Instance().NoteLastLogin();
     GameHooks::OnAllInitComplete += {this, [] { SignMgr::Instance().Initialize(); }};
     GameHooks::OnGameInit += {this, [] { SignMgr::Instance().PopUp(); }};
     process->SetComplete();
 }
 
-List<Ref<SignIn>> SignSystem::GetItems(int id) {
+List<SignInItem> SignSystem::GetItems(int id) const {
+    const int found = items.FindIndex([id](const SignInItem& each) { return each.ID == id; });
+    if (found < 0) throw Error(fmt::format("The five-day sign-in has no reward {}", id));
     const bool endsFirstCycle = id == kFirstRow + kCycleDays - 1;
-    const int cycle = endsFirstCycle || Table<SignIn>().WithID(id)->state == kLaterCycles ? kLaterCycles : kFirstCycle;
-    return Table<SignIn>().WhereList([cycle](const SignIn& row) { return row.state == cycle; });
+    const int cycle = endsFirstCycle || items[found].state == kLaterCycles ? kLaterCycles : kFirstCycle;
+    return items.Where([cycle](const SignInItem& each) { return each.state == cycle; });
 }
 
 void SignSystem::SetSignInTimeAndID(int SignInID, int time) {
@@ -55,7 +68,17 @@ void SignSystem::ConsoleSetSignInTime() {
 void SignMgr::Initialize() {
     CheckLoginDay();
     isDue = DateTime::Now() > Player::player->data->SignTime.Date().AddHours(kDueHour);
+    SubPopUp();
+}
+
+void SignMgr::SubPopUp() const {
     if (isDue && IsTutorialDone()) SignSystem::SignAndSpecialUIPop = SignSystem::isPopSign = true;
+}
+
+void SignMgr::CheckFromHub() {
+    constexpr int kLastEmptyYear = 999;
+    if (!IsTutorialDone() || Player::player->data->SignTime.Year() > kLastEmptyYear) return;
+    Initialize();
 }
 
 void SignMgr::PopUp() const {
@@ -64,17 +87,38 @@ void SignMgr::PopUp() const {
         PopWinCtrl::Instance().PushPopWin(WinName::SubpageUI, WinName::HalloweenPopUI);
 }
 
+void SignMgr::NoteLastLogin() {
+    const PlayerData& profile = *Player::player->data;
+    lastLogin_ = Login{profile.LoginTime, profile.LoginDay};
+}
+
+SignMgr::Login SignMgr::LastLogin() const {
+    if (lastLogin_) return *lastLogin_;
+    const PlayerData& profile = *Player::player->data;
+    return {profile.LoginTime, profile.LoginDay};
+}
+
+void SignMgr::SetloginDay() { Player::player->SetLoginTime(LastLogin().day + 1); }
+
 void SignMgr::CheckLoginDay() {
     Player& player = *Player::player;
     // The day of the streak and the count of days are saved in one step: the second, left behind, would be lost, since
     // the day is then already counted.
     const DataMgr::SaveScope saving;
-    const int daysAway = (DateTime::Today() - player.data->LoginTime.Date()).Days();
+    const Login last = LastLogin();
+    const int daysAway = (DateTime::Today() - last.time.Date()).Days();
     if (daysAway > kLongAbsence) Table<PlayerActivityInfoData>().UpdateAll({{"Integral", 0}});
+    if (daysAway > 1) player.SetLoginTime(1);
+    if (daysAway == 1) SetloginDay();
     if (daysAway > 0) {
-        player.SetLoginTime(daysAway == 1 ? player.data->LoginDay + 1 : 1);
         player.SetTotalLoginTime(player.data->totalLoginDay + 1);
+    } else if (player.data->LoginDay != last.day || player.data->LoginTime != last.time) {
+        // The offers' refresh counted a day that an earlier start had already counted.
+        player.Write(&PlayerData::LoginDay, last.day);
+        player.Write(&PlayerData::LoginTime, last.time);
     }
+    // Later looks in this run compare with what this one counted.
+    lastLogin_.reset();
     if (LocalFileMgr::GetInt(ConstKey::FirstLoginTime, 0) != 1) {
         LocalFileMgr::SetInt(ConstKey::FirstLoginTime, 1);
         PayStatistics::UpdateFirstLoginTime();

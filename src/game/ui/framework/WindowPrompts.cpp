@@ -141,4 +141,9 @@ void WindowPrompts::TellSaveMended() {
         UniversalPopWinArgs{.title = Tr("save_mended_title"), .message = Tr("save_mended"), .cancelLabel = Tr("mp52")});
 }
 
+void WindowPrompts::TellSaveLogDamaged() {
+    CompleteMissionTipController::Instance().AddTipWinName(UniversalPopWinArgs{
+        .title = Tr("save_log_damaged_title"), .message = Tr("save_log_damaged"), .cancelLabel = Tr("mp52")});
+}
+
 }  // namespace game

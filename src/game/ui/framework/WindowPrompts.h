@@ -37,6 +37,7 @@ public:
     void ShowRewardsPaid(const List<RewardEntry>& rewards, const std::string& title) override;
     void TellRankListsUnreachable() override;
     void TellSaveMended() override;
+    void TellSaveLogDamaged() override;
 };
 
 }  // namespace game

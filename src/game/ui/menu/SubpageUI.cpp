@@ -10,6 +10,7 @@
 #include "game/data/tables/StartingIds.h"
 #include "game/events/PlayerGiftSystem.h"
 #include "game/events/holiday/HolidayUIItem.h"
+#include "game/events/sign/SignSystem.h"
 #include "game/guide/GuideSystem.h"
 #include "game/progression/showcase/UI3DManager.h"
 #include "game/progression/showcase/Weapon3DShow.h"
@@ -92,6 +93,7 @@ void SubpageUI::Refresh(const Args& args) {
     WeaponSystem::Instance().onEquipWeapon += {this, &SubpageUI::RefreshUI};
     Events::Event_RefCheckPassRedPoint.Register({this, &SubpageUI::RefCheckPassRedPoint});
     RefreshMarks();
+    SignMgr::Instance().CheckFromHub();
     OpenPop();
     BtnMissions->SetInteractable(UI3DManager::Instance().HasCurrentModel());
     ++openCount;
