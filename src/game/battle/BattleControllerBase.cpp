@@ -14,6 +14,7 @@
 #include "game/player/Role.h"
 #include "game/resources/HUtils.h"
 #include "game/resources/SceneController.h"
+#include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
 
@@ -140,12 +141,15 @@ void BattleControllerBase::DisposeBattleProcessAndCoroutine() {
 
 // The decision and the exit
 
-void BattleControllerBase::Decide(bool won, const std::function<void()>& first, const std::function<void()>& then) {
+bool BattleControllerBase::Decide(bool won, const std::function<void()>& first, const std::function<void()>& then) {
+    if (std::exchange(IsResult, true)) return false;
+    DisposeBattleProcessAndCoroutine();
     DataMgr::Instance().Transaction([&] {
         if (first) first();
         ForEachCtrl([won](IBattleCtrl& ctrl) { ctrl.OnTaskResult(won); });
         if (then) then();
     });
+    return true;
 }
 
 void BattleControllerBase::BattlePreExit() {
@@ -174,6 +178,12 @@ void BattleControllerBase::EndExit() {
 
 // Leaving
 
+void BattleControllerBase::Leave(OutGameStation station) {
+    if (!inBattle) return;
+    if (!IsResult) BattlePreExit();
+    ExitBattle(station);
+}
+
 void BattleControllerBase::ExitBattle(OutGameStation station) {
     if (!std::exchange(inBattle, false)) return;
     const ExitCover cover = ExitCoverKind();
@@ -181,6 +191,7 @@ void BattleControllerBase::ExitBattle(OutGameStation station) {
         RaiseCover(false);
         LowerCover(kFlashSeconds);
     }
+    SkillEvents::TriggerBattleExited();
     LeaveBegins();
     // The kinds differ in one thing, which their screens can see (the top menu reads the station as it opens): the
     // campaign's and the range's menus come back as their aspects hear the exit, so the menus' station comes first

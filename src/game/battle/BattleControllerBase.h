@@ -56,7 +56,8 @@ public:
     /// cover raised (once, however the battle was asked for), then its ground loads, its aspects are made and
     /// prepared, and it starts. A second entry while a ground loads loads nothing.
     void EnterBattle();
-    /// Leaves the battle for the menus, once however often it is asked: the aspects hear `station`, the scene goes,
+    /// Leaves the battle for the menus, once however often it is asked: the skills hear that it is left (whatever
+    /// the kind has told them before), the aspects hear `station`, the scene goes,
     /// the menus and the kind's screens come back, and the battle ends (`EndExit`) with no cover of its own left up.
     void ExitBattle(OutGameStation station = OutGameStation::Win);
     /// Begins an attempt: first `BattleScope::EndAttempt()`, so that nothing of the last attempt holds, then the
@@ -76,6 +77,10 @@ public:
     int CoverClaims() const { return coverClaims; }
 
     bool HasResult() const override { return IsResult; }
+    /// Leaves for the hub, once: a battle not yet decided stops without a result (`BattlePreExit`), then the one way
+    /// out (`ExitBattle`) takes it. A kind whose way out begins elsewhere (the campaign's closing scenes) answers its
+    /// own.
+    void Leave(OutGameStation station) override;
 
     /// The first aspect of that class; empty when there is none.
     template <class T>
@@ -138,7 +143,8 @@ protected:
     virtual bool MenusReturnWithAspects() const { return false; }
     /// Whether the menus' music plays as the scene goes; the campaign's follows after a moment of silence.
     virtual bool PlaysMenuMusicAtExit() const { return true; }
-    /// The first of the way out: what the kind lets go of before anyone hears of it.
+    /// The first of the way out, once the skills have heard that the battle is left: what the kind lets go of before
+    /// anyone else hears of it.
     virtual void LeaveBegins() {}
     /// The kind's screens' way out, from the battle to its lobby.
     virtual void LeaveScreens() {}
@@ -177,9 +183,12 @@ protected:
     /// attempt's step queue in `actionQueueCoroutine`.
     void GoIntoBattle(bool roleShown, Routine steps);
 
-    /// Tells every aspect of the result, inside one transaction with what the kind counts before (`first`) and after
-    /// (`then`) them, so that all that the battle pays and counts is kept whole or not at all.
-    void Decide(bool won, const std::function<void()>& first = {}, const std::function<void()>& then = {});
+    /// Decides the battle, once: the first decision of an attempt marks it decided (`IsResult`), stops its start-up
+    /// steps and tells every aspect of the result, inside one transaction with what the kind counts before (`first`)
+    /// and after (`then`) them, so that all that the battle pays and counts is kept whole or not at all. A battle that
+    /// has been decided, or stopped without a result, is decided by nothing more: the answer is then false, and
+    /// nothing has run.
+    bool Decide(bool won, const std::function<void()>& first = {}, const std::function<void()>& then = {});
     /// Every aspect hears that the battle is left.
     void TellExit(OutGameStation station);
     /// The last of every exit: the battle ends (`Clear`), and whoever waits for the exit hears of it.

@@ -357,7 +357,7 @@ void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& b
             if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
         },
         [result](IBattleCtrl& ctrl) { ctrl.OnTaskResult(result); });
-    SkillEvents::OnBattleExited();
+    SkillEvents::TriggerBattleExited();
     if (result) {
         disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
     } else {
@@ -385,7 +385,7 @@ Routine BattlePVEController::ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tas
 
 void BattlePVEController::UIExitBattle(OutGameStation station, bool pauseUIExit) {
     if (!TaskCtrl || std::exchange(isExiting, true)) return;
-    SkillEvents::OnBattleExited();
+    SkillEvents::TriggerBattleExited();
     AudioController::Instance().Stop(AudioType::CAR, true);
     AudioController::Instance().Stop(AudioType::Helicopter);
     StartRoutine(ExitAfterLoading(station, pauseUIExit));

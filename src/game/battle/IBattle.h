@@ -75,6 +75,9 @@ public:
 
     /// The enemies that the whole battle brings, each repeating spawn counted for every character it makes.
     virtual int EnemiesInBattle() const { return 0; }
+    /// Whether the battle's fire control has taken the fire button from the player for now (a skill in use, the
+    /// range's automatic fire): presses and releases of the trigger then reach nothing.
+    virtual bool PlayerFireMuted() const { return false; }
 };
 
 /// What is asked outside any battle.

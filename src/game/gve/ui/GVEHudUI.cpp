@@ -11,7 +11,6 @@
 #include "game/battle/kinds/gve/BattleGVEAIController.h"
 #include "game/battle/kinds/gve/BattleGVEController.h"
 #include "game/battle/kinds/gve/GVEScoring.h"
-#include "game/battle/kinds/gve/skills/GVESkillKnife.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/util/Entities.h"
@@ -27,6 +26,7 @@
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/CultivateSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
+#include "game/ui/battle/FireTrigger.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/battle/icons/NpcIconController.h"
 #include "game/ui/battle/icons/PropIcons.h"
@@ -69,10 +69,7 @@ Ref<ShieldStateParam> ShieldOn(const Ref<GVETarget>& target) {
     return state->args[0].As<Ref<ShieldStateParam>>();
 }
 
-Ref<Weapon> HeldWeapon() {
-    const Ref<Role> role = Role::Current();
-    return role && role->IsArmed() ? role->weapon.Lock() : nullptr;
-}
+Ref<Weapon> HeldWeapon() { return FireTrigger::HeldWeapon(); }
 
 bool Decided() { return BattleGVEController::GameIsEnd(); }
 
@@ -255,27 +252,7 @@ void GVEHudUI::BindControls() {
                                    fire->scrollDragUpEvent();
                            }};
     }
-    if (fire) {
-        fire->AddPointDown({this, &GVEHudUI::OnFireDown});
-        fire->AddPointing({this, &GVEHudUI::OnFirePointing});
-        fire->AddPointUp({this, &GVEHudUI::OnFireUp});
-    }
     if (reload) reload->AddListener({this, &GVEHudUI::OnReload});
-}
-
-void GVEHudUI::OnFireDown() {
-    // In the knife mode the fire button slashes.
-    if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer(); knife && !Decided())
-        return knife->PlayerAttack();
-    if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !Decided()) weapon->FireDown();
-}
-
-void GVEHudUI::OnFirePointing(float heldSeconds) {
-    if (const Ref<Weapon> weapon = HeldWeapon(); weapon && !Decided()) weapon->FireContinue(heldSeconds);
-}
-
-void GVEHudUI::OnFireUp() {
-    if (const Ref<Weapon> weapon = HeldWeapon()) weapon->FireUp();
 }
 
 void GVEHudUI::OnReload() {

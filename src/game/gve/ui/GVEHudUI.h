@@ -65,7 +65,7 @@ public:
     Weak<CanvasGroup> ArrowBeBlockedTipGroup;
     /// Templates of the marks, and the layer that holds them.
     Weak<Entity> npcIcon, breakableTip, defenderIcon, obstacleIcon, pointerIcon, icons;
-    // The hands: the view that drags turn, the bow's trigger and reload, and the sights.
+    // The hands: the view that drags turn, the fire button (its trigger draws and looses) and reload, and the sights.
     Weak<UIScrollBase> scroll;
     Weak<UIBtnBase> fire, reload;
     Weak<CrosshairBase> CompositeBowAim, HandCrossbowAim, HiddenAim;
@@ -113,9 +113,6 @@ private:
     void RefMagicka_Proficient();
     void AddDefenderIcon();
     void ShowBanner(const Weak<Entity>& banner, RoutineHandle& hide);
-    void OnFireDown();
-    void OnFirePointing(float heldSeconds);
-    void OnFireUp();
     void OnReload();
     void PlayReloadEffect();
     Routine ShowWeaponOnceLoaded();

@@ -199,7 +199,7 @@ void UIHud::Refresh(const Args& args) {
         SetGrenadeBtn(false, false);
         InitSkillBtn();
     }
-    isReload = comDraw = drawWaits = false;
+    comDraw = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
     if (IsBoxingMission()) AudioController::Instance().Play(AudioName::amb_boxing_crowd, AudioType::AI, true);

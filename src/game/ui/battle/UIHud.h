@@ -157,12 +157,8 @@ private:
 
     // Aiming, firing and reloading, in UIHudControls.cpp
     void BindControls();
-    void OnFirePointDown();
-    void OnFirePointing(float heldSeconds);
-    void OnFirePointUp();
     /// Offers the cancel area in the reload button's place, once the bow has begun a draw it may break.
     void OfferCancel();
-    static bool BowIsDrawing();
     void OnCancelHover(bool isOver);
     void ScanForCancel();
     void OnReload();
@@ -241,15 +237,10 @@ private:
     bool isDailyChanllenge = false;
     Weak<EffectPlay> quickShot, quickShotEnd;
     Tween quickTimer;
-    bool isReload = false;
     /// An arrow is on the string, so the player may reload.
     bool isShotEnd = true;
     /// The fire button has begun a draw of the bow.
     bool comDraw = false;
-    /// The fire button is held but the bow was not ready for it: the draw begins as soon as it is.
-    bool drawWaits = false;
-    /// The seconds the fire button had been held when its draw began.
-    float drawBegunAt = 0;
     /// The reload button shows, not the cancel area.
     bool reloadShow = true;
     Tween sequence;

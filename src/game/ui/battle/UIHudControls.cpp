@@ -1,14 +1,15 @@
-// The HUD's controls: they hand drags to the battle and presses to the weapon, and count the shots off.
+// The HUD's controls: they hand drags to the battle, offer the cancel area while the trigger draws the bow, and count
+// the shots off.
 
 #include "engine/input/Input.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/aspects/BattleUIController.h"
-#include "game/battle/kinds/gve/skills/GVESkillKnife.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/weapons/CompositeBow.h"
+#include "game/ui/battle/FireTrigger.h"
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/widgets/UIScrollBase.h"
@@ -20,11 +21,7 @@ constexpr float kSwapSeconds = 0.2f;
 /// While the role holds one of these, a press begins no draw.
 constexpr BuffID kDrawBlockers[] = {BuffID::DrawBreak, BuffID::DrawPrepar, BuffID::Reload, BuffID::UseEagleEyeSkill};
 
-/// Empty while there is none that can shoot.
-Ref<Weapon> HeldWeapon() {
-    const Ref<Role> role = Role::Current();
-    return role && role->IsArmed() ? role->weapon.Lock() : nullptr;
-}
+Ref<Weapon> HeldWeapon() { return FireTrigger::HeldWeapon(); }
 
 Ref<CompositeBow> HeldBow() { return HeldWeapon().As<CompositeBow>(); }
 
@@ -56,23 +53,16 @@ void UIHud::BindControls() {
         area->onDrag += {this, [](Vec2, Vec2 delta, float) { TurnByDrag(delta); }};
         area->onDragUp += {this, [] { EndDrag(); }};
     }
-    fire->AddPointDown({this, &UIHud::OnFirePointDown});
-    fire->AddPointing({this, &UIHud::OnFirePointing});
-    fire->AddPointUp({this, &UIHud::OnFirePointUp});
+    // The trigger drives the weapon; the HUD offers the cancel area while the bow draws, and takes it back.
+    const Ref<FireTrigger> trigger = fire->entity->Get<FireTrigger>();
+    trigger->onPressTaken += {this, &UIHud::OfferCancel};
+    trigger->onReleased += {this, [this] {
+                                comDraw = false;
+                                SwitchReloadAndCancelFire(true);
+                            }};
     CancelFire->AddPointEnter({this, [this] { OnCancelHover(true); }});
     CancelFire->AddPointExit({this, [this] { OnCancelHover(false); }});
     reload->AddListener({this, &UIHud::OnReload});
-}
-
-void UIHud::OnFirePointDown() {
-    // In the defence's knife mode the fire button slashes.
-    if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer()) return knife->PlayerAttack();
-    drawBegunAt = 0;
-    drawWaits = isReload || !HeldWeapon();
-    if (drawWaits) return;
-    HeldWeapon()->FireDown();
-    OfferCancel();
-    drawWaits = HeldBow() && !BowIsDrawing();
 }
 
 void UIHud::OfferCancel() {
@@ -80,37 +70,6 @@ void UIHud::OfferCancel() {
         return;
     SwitchReloadAndCancelFire(false);
     comDraw = true;
-}
-
-bool UIHud::BowIsDrawing() {
-    const Ref<Role> role = Role::Current();
-    return role->ContainBuff(BuffID::Draw) || role->ContainBuff(BuffID::DrawPrepar);
-}
-
-void UIHud::OnFirePointing(float heldSeconds) {
-    if (isReload || !HeldWeapon()) return;
-    // A press that found the bow not yet ready draws the moment it is, as long as the button is held; the draw's
-    // time counts from then.
-    if (drawWaits) {
-        if (!HeldBow()) {
-            drawWaits = false;
-        } else {
-            HeldWeapon()->FireDown();
-            if (!BowIsDrawing()) return;
-            OfferCancel();
-            drawWaits = false;
-            drawBegunAt = heldSeconds;
-        }
-    }
-    HeldWeapon()->FireContinue(heldSeconds - drawBegunAt);
-}
-
-void UIHud::OnFirePointUp() {
-    drawWaits = false;
-    if (isReload || !HeldWeapon()) return;
-    HeldWeapon()->FireUp();
-    comDraw = false;
-    SwitchReloadAndCancelFire(true);
 }
 
 void UIHud::OnCancelHover(bool isOver) {
@@ -174,7 +133,7 @@ void UIHud::OnAddBuff(const Ref<Buff>& buff) {
             break;
         case BuffID::Reload:
         case BuffID::EquipArrow:
-            isReload = isChangeReloadCount = true;
+            isChangeReloadCount = true;
             isShotEnd = !HeldBow();
             break;
         case BuffID::DrawBreak: ResetQTEArea(); break;
@@ -189,7 +148,6 @@ void UIHud::OnAddBuff(const Ref<Buff>& buff) {
 void UIHud::OnRemoveBuff(const Ref<Buff>& buff) {
     if (!entity->IsActive()) return;
     if (buff->buffID == BuffID::Reload) RefreshArrowCount(true);
-    if (buff->buffID == BuffID::Reload || buff->buffID == BuffID::EquipArrow) isReload = false;
     if (buff->buffID != BuffID::WaitShake && buff->buffID != BuffID::HoldBreath) isChangeReloadCount = false;
 }
 

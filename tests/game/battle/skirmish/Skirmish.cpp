@@ -63,17 +63,7 @@ Routine Skirmish::StartUp() {
 }
 
 void Skirmish::Decide(bool won) {
-    if (IsResult) return;
-    IsResult = true;
-    DisposeBattleProcessAndCoroutine();
-    BattleControllerBase::Decide(won);
-    SkirmishScreens().ShowResult(won);
-}
-
-void Skirmish::Leave(OutGameStation station) {
-    if (!inBattle) return;
-    if (!IsResult) BattlePreExit();
-    ExitBattle(station);
+    if (BattleControllerBase::Decide(won)) SkirmishScreens().ShowResult(won);
 }
 
 void Skirmish::LeaveScreens() { SkirmishScreens().Leave({}); }

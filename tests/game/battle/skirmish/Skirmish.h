@@ -52,7 +52,6 @@ public:
     /// Both decide once, in one transaction with every aspect, and show the result on the HUD.
     void Win() { Decide(true); }
     void Lose() { Decide(false); }
-    void Leave(OutGameStation station) override;
 
     bool InBattle() const { return inBattle; }
     bool StepsRunning() const { return actionQueueCoroutine.IsRunning(); }

@@ -6,6 +6,7 @@
 #include "game/battle/skirmish/SkirmishContent.h"
 #include "game/battle/skirmish/ui/SkirmishWindowNames.h"
 #include "game/core/language/LanguageController.h"
+#include "game/ui/battle/FireTrigger.h"
 #include "game/ui/framework/UIModel.h"
 #include "support/Game.h"
 
@@ -49,6 +50,9 @@ TEST_F(SkirmishOnScreen, IsEnteredFromItsButtonWonUnderItsOwnHudAndLeftForTheHub
     EXPECT_FALSE(HudOpen()) << "nothing of the fight shows before its steps have run";
     WaitForTheFight();
     EXPECT_EQ(drive::TextOf("SkirmishHudUI/fieldText"), "the meadow");
+    EXPECT_TRUE(drive::IsVisible("SkirmishHudUI/fire"));
+    EXPECT_TRUE(Windows().Get(skirmishui::SkirmishHudUI)->viewBase()->entity->Find("fire")->Get<FireTrigger>())
+        << "its layout places the trigger of every battle's HUD";
     EXPECT_FALSE(drive::IsVisible("SkirmishHudUI/resultText"));
     Shot("skirmish-hud");
 

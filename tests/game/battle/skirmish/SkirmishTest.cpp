@@ -11,6 +11,7 @@
 #include "game/battle/skirmish/Skirmish.h"
 #include "game/battle/skirmish/SkirmishScreens.h"
 #include "game/core/events/Events.h"
+#include "game/skills/rogue/SkillEvents.h"
 #include "support/Enemies.h"
 #include "support/Frames.h"
 #include "support/Game.h"
@@ -70,8 +71,13 @@ TEST_F(SkirmishKind, RegistersItselfAndIsEnteredWonLostAndLeftThroughTheBase) {
     EXPECT_EQ(log->heard.Last(), "lost");
     EXPECT_EQ(screens->asked, (Heard{"hud", "won", "hud", "lost"}));
 
+    // The skills hear that the battle is left before any aspect does, once, as in every kind.
+    const Ref<Object> skills = New<Object>();
+    SkillEvents::OnBattleExited += {skills, [&log] { log->heard.Add("skills leave"); }};
     skirmish->Leave(OutGameStation::Fail);
     EXPECT_EQ(log->heard.Last(), "exit Fail");
+    EXPECT_EQ(log->heard.CountIf([](const std::string& line) { return line == "skills leave"; }), 1);
+    EXPECT_EQ(log->heard[log->heard.Count() - 2], "skills leave");
     EXPECT_EQ(screens->asked.Last(), "leave");
     EXPECT_FALSE(Windows().isLoading);
     EXPECT_FALSE(BattleCtrl<SkirmishLog>()) << "the aspects go with the battle";

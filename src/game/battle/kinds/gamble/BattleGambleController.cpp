@@ -13,7 +13,6 @@
 #include "game/player/Role.h"
 #include "game/progression/weapons/WeaponSystem.h"
 #include "game/resources/SceneName.h"
-#include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
 
@@ -29,6 +28,11 @@ constexpr float kNextRingSeconds = 1.5f;
 void BattleGambleController::SetBattleGambleState(BattleGambleState state) {
     m_battleGambleState = state;
     Events::Event_Gamble_BattleStateChanged.Dispatch(state);
+}
+
+bool BattleGambleController::PlayerFireMuted() const {
+    const Ref<GambleBattleFireCtrl> fire = GetCtrl<GambleBattleFireCtrl>();
+    return fire && fire->IsMuted();
 }
 
 // Entering
@@ -101,7 +105,6 @@ void BattleGambleController::OnRoundLose() {
 // Leaving
 
 void BattleGambleController::LeaveBegins() {
-    SkillEvents::OnBattleExited();
     WeaponSystem::Instance().RestoreEquipWeapon();
     if (const Ref<BattlePlayerCtrl> player = GetCtrl<BattlePlayerCtrl>()) player->RemoveAllBuff();
 }

@@ -29,6 +29,8 @@ public:
     static constexpr BattleRules kRules{
         .autoRecycleArrow = true, .enemiesShowPointers = false, .showsBossHealth = false};
     const BattleRules& Rules() const override { return kRules; }
+    /// Between rings, and while the automatic fire shoots.
+    bool PlayerFireMuted() const override;
 
 private:
     bool BeginEntry() override;

@@ -32,7 +32,6 @@
 #include "game/resources/SceneController.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/resources/download/Downloader.h"
-#include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
 
@@ -59,6 +58,11 @@ Ref<GVELevelInfo> BattleGVEController::LevelInfo() const { return gveLevel ? gve
 int BattleGVEController::CompleteScore() const { return gveLevel ? gveLevel->completeScore : 0; }
 
 Ref<PlayerRoleFuncBase> BattleGVEController::MakeRoleFunc(Role& role) const { return New<GVEPlayerRoleFunc>(&role); }
+
+bool BattleGVEController::PlayerFireMuted() const {
+    const Ref<BattleFireCtrl> fire = GetCtrl<BattleFireCtrl>();
+    return fire && fire->MutePlayerFire();
+}
 
 // Entering
 
@@ -203,8 +207,11 @@ void BattleGVEController::EnterNextNode() {
 
 // The end
 
-void BattleGVEController::Decide(bool won) {
-    const auto counted = [won] {
+void BattleGVEController::Decide(bool won, const std::function<void()>& ends) {
+    const auto counted = [this, won, &ends] {
+        gameIsEnd = true;
+        isWon = won;
+        ends();
         Player::player->AddGveEndTotalCount();
         Events::Event_EndGVEGame.Dispatch(won);
         if (!won) Events::Event_CloseFlash.Dispatch();
@@ -213,24 +220,19 @@ void BattleGVEController::Decide(bool won) {
 }
 
 void BattleGVEController::GameWin() {
-    if (gameIsEnd) return;
-    gameIsEnd = isWon = IsResult = true;
-    GameDebug::Log("GVE: won");
-    Decide(true);
+    Decide(true, [] { GameDebug::Log("GVE: won"); });
 }
 
 void BattleGVEController::GameLose() {
     // A late bite, bullet or turret shot can still reach the crystal after the battle was won: it decides nothing.
-    if (gameIsEnd) return;
-    gameIsEnd = IsResult = true;
-    isWon = false;
-    GameDebug::Log("GVE: lost");
-    const Ref<GVELevelInfo> level = LevelInfo();
-    const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
-    const Ref<Entity> crystal = units && units->gveTarget ? units->gveTarget->view() : nullptr;
-    const Vec3 fallen = crystal ? crystal->Position() : (level ? level->targetPos : Vec3(0));
-    MoveDieCamera(fallen + Vec3(0, kOverCrystal, 0));
-    Decide(false);
+    Decide(false, [this] {
+        GameDebug::Log("GVE: lost");
+        const Ref<GVELevelInfo> level = LevelInfo();
+        const Ref<BattleGVEAIController> units = BattleCtrl<BattleGVEAIController>();
+        const Ref<Entity> crystal = units && units->gveTarget ? units->gveTarget->view() : nullptr;
+        const Vec3 fallen = crystal ? crystal->Position() : (level ? level->targetPos : Vec3(0));
+        MoveDieCamera(fallen + Vec3(0, kOverCrystal, 0));
+    });
 }
 
 Ref<Camera> BattleGVEController::GetDieCamera() {
@@ -273,13 +275,6 @@ void BattleGVEController::MoveDieCamera(Vec3 target) {
 }
 
 // Leaving
-
-void BattleGVEController::Leave(OutGameStation) {
-    if (!IsResult) BattlePreExit();
-    ExitBattle();
-}
-
-void BattleGVEController::LeaveBegins() { SkillEvents::TriggerBattleExited(); }
 
 void BattleGVEController::LeaveScreens() {
     DisposeBattleProcessAndCoroutine();

@@ -42,7 +42,6 @@ public:
     void GameWin();
     /// The crystal has fallen.
     void GameLose();
-    void Leave(OutGameStation station) override;
 
     /// The downloads that hold the defence's field.
     static constexpr char kCategory[] = "gve";
@@ -65,6 +64,8 @@ public:
                                         .enemiesShowPointers = false,
                                         .showsBossHealth = false};
     const BattleRules& Rules() const override { return kRules; }
+    /// While a skill of the player's is in use.
+    bool PlayerFireMuted() const override;
 
 private:
     bool BeginEntry() override;
@@ -80,14 +81,14 @@ private:
     /// The cover fades in over the scene's going; the aspects hear the exit in the battle, and the lobby opens before
     /// the menus' station returns.
     ExitCover ExitCoverKind() const override { return ExitCover::Fade; }
-    void LeaveBegins() override;
     void LeaveScreens() override;
     void LeaveEnds() override;
     void RestartAttempt() override;
     Routine StartRoutineSteps();
     void Clear() override;
-    /// Tells every aspect of the result, inside the one transaction of the battle's end.
-    void Decide(bool won);
+    /// Decides the battle once, with what `ends` does as it is decided, inside the one transaction of the battle's end
+    /// that tells every aspect of the result.
+    void Decide(bool won, const std::function<void()>& ends);
 
     RoutineHandle loading;
     /// The level that the entry under way plays, if it was chosen; a random one otherwise.

@@ -32,7 +32,6 @@
 #include "game/sdk/SDKMgr.h"
 #include "game/sdk/facades/AnalyticsBase.h"
 #include "game/shop/GiftSpecialSystem.h"
-#include "game/skills/rogue/SkillEvents.h"
 
 namespace game {
 
@@ -163,11 +162,8 @@ Routine BattlePVPController::StartRoutineSteps() {
 // The end of a match
 
 void BattlePVPController::OnResult() {
-    if (IsResult) return;
-    GameDebug::Log("PVP match ends");
-    DisposeBattleProcessAndCoroutine();
-    IsResult = true;
-    Decide(true, {}, [] { Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo); });
+    const auto ends = [] { GameDebug::Log("PVP match ends"); };
+    if (!Decide(true, ends, [] { Player::player->SetThisDayFinishNum(&PlayerData::PVPCompleteInfo); })) return;
     MatchScreens().ShowResult(true);
     const Ref<BattlePVPValueController> scoring = GetCtrl<BattlePVPValueController>();
     const Ref<RoleScoreInfo> mine = scoring ? scoring->GetPlayerInfo() : nullptr;
@@ -175,13 +171,7 @@ void BattlePVPController::OnResult() {
         GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVP));
 }
 
-void BattlePVPController::Leave(OutGameStation) {
-    if (!IsResult) BattlePreExit();
-    ExitBattle();
-}
-
 void BattlePVPController::LeaveBegins() {
-    SkillEvents::TriggerBattleExited();
     Events::Event_PVP_CompletePVP.Dispatch(BattleResultWin);
     PVPController::Instance().SetRandomLevel();
 }

@@ -36,7 +36,6 @@ public:
     using BattleControllerBase::EnterBattle;
     /// The map's time has run out: the aspects score it, and the result shows.
     void OnResult();
-    void Leave(OutGameStation) override;
     /// The opponents that pass, in their order, then the player's role if it passes.
     List<Ref<IRole>> GetAllRoles(const std::function<bool(const Ref<IRole>&)>& condition = {}) const;
     /// Sends the match's analytics event: 0 started, 1 lost or aborted, 2 won.

@@ -16,6 +16,7 @@
 #include "game/progression/ui/SnapStrip.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/ui/battle/FireTrigger.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/framework/UIController.h"
@@ -40,11 +41,6 @@ bool IsGolden(int ring) { return ring % kGoldenInterval == 0; }
 
 Ref<GambleBattleFireCtrl> FireCtrl() { return BattleCtrl<GambleBattleFireCtrl>(); }
 
-Ref<Weapon> HeldWeapon() {
-    const Ref<Role> role = Role::Current();
-    return role && role->IsArmed() ? role->weapon.Lock() : nullptr;
-}
-
 }  // namespace
 
 REGISTER_CLASS(GambleHudUI);
@@ -57,7 +53,7 @@ void GambleHudUI::Describe(Fields& fields) {
     FIELDS(goldEffectPos, diamondEffectPos, pvpGoldEffectPos, weaponEffectPos, weaponEffect, weaponBG, weaponEffectIcon,
            weaponName, weaponAre, weaponTextTips, OcclusionObj, OcclusionDieObj, automaticBtn, stopAutomaticBtn,
            automaticObj, stopAutomaticObj, effectObj, goldImage, pvpGoldImage, diamonImage);
-    FIELDS(rewardgold, rewardpvpgold, rewarddiamond, rewardweapon, scroll, fire, HandCrossbowAim);
+    FIELDS(rewardgold, rewardpvpgold, rewarddiamond, rewardweapon, scroll, HandCrossbowAim);
 }
 
 void GambleHudUI::OnChildStart() {
@@ -75,8 +71,6 @@ void GambleHudUI::OnChildStart() {
     scroll->onDragUp += {this, [] {
                              if (const auto fire = FireCtrl()) fire->scrollDragUpEvent();
                          }};
-    fire->AddPointDown({this, &GambleHudUI::OnFireDown});
-    fire->AddPointUp({this, &GambleHudUI::OnFireUp});
 }
 
 void GambleHudUI::Refresh(const Args& args) {
@@ -114,7 +108,7 @@ void GambleHudUI::Refresh(const Args& args) {
 
 Routine GambleHudUI::ShowWeaponOnceLoaded() {
     while (Role::Current() && !Role::Current()->IsArmed()) co_await NextFrame();
-    if (const Ref<Weapon> weapon = HeldWeapon()) {
+    if (const Ref<Weapon> weapon = FireTrigger::HeldWeapon()) {
         weapon->weaponStar = HandCrossbowAim;
         HandCrossbowAim->OnActive(true);
     }
@@ -150,18 +144,6 @@ void GambleHudUI::SwitchAuto(bool on) {
     SetShown(automaticObj, on);
     SetShown(stopAutomaticObj, !on);
     if (const auto fireCtrl = FireCtrl()) fireCtrl->SwitchAutoAttack(on);
-}
-
-void GambleHudUI::OnFireDown() {
-    const auto fireCtrl = FireCtrl();
-    if (fireCtrl && fireCtrl->IsMuted()) return;
-    if (const Ref<Weapon> weapon = HeldWeapon()) weapon->FireDown();
-}
-
-void GambleHudUI::OnFireUp() {
-    const auto fireCtrl = FireCtrl();
-    if (fireCtrl && fireCtrl->IsMuted()) return;
-    if (const Ref<Weapon> weapon = HeldWeapon()) weapon->FireUp();
 }
 
 // Counters

@@ -45,9 +45,8 @@ public:
     Weak<Entity> effectObj;
     Ref<Sprite> goldImage, pvpGoldImage, diamonImage;
     Weak<Entity> rewardgold, rewardpvpgold, rewarddiamond, rewardweapon;
-    // The hands: the view that drags turn, the trigger, and the crossbow's sight.
+    // The hands: the view that drags turn, and the crossbow's sight; the fire button's trigger is its own.
     Weak<UIScrollBase> scroll;
-    Weak<UIBtnBase> fire;
     Weak<CrosshairBase> HandCrossbowAim;
 
     void Describe(Fields& fields) override;
@@ -62,8 +61,6 @@ private:
     void OnStopAutomatic();
     void OnExitClick();
     void SwitchAuto(bool on);
-    void OnFireDown();
-    void OnFireUp();
     void OnRefHudReward(const Ref<GambleRewardItem>& item, int convertedWeapon);
     void OnCostDiamond(int64_t cost);
     void RefreshSuperReward();

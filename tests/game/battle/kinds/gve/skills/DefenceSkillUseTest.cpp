@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/input/Key.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
@@ -35,6 +36,7 @@
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
 #include "support/Game.h"
 
 namespace game {
@@ -247,6 +249,26 @@ TEST_F(DefenceSkillUse, TheKnifeThrowsItsSlashesOneAPressAndCountsThemDown) {
     EXPECT_EQ(counts, (List<int>{3, 2, 1, 0}));
     ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
     EXPECT_FALSE(Me()->ContainBuff(BuffID::GVEKnife));
+}
+
+// The fire button of the defence's HUD slashes while the knife is out, and draws the bow again once it is put away.
+TEST_F(DefenceSkillUse, TheFireKeySlashesWhileTheKnifeIsOut) {
+    const auto knife = PlayerSkill<GVESkillElement_Knife>("GVESkillElement_Knife", {{0, 3}, {1, 5}, {2, 2}});
+    knife->PlayerUseSkill();
+    RunSeconds(1.7f);
+    ASSERT_TRUE(Me()->ContainBuff(BuffID::GVEKnife));
+    driver->PressKey(Key::Space);
+    RunSeconds(0.5f);
+    EXPECT_EQ(knife->attackIndex, 1) << "the key slashes";
+    EXPECT_FALSE(Me()->ContainBuff(BuffID::Draw));
+    driver->PressKey(Key::Space);
+    ASSERT_TRUE(RunUntil([] { return !Me()->ContainBuff(BuffID::PVPSkill); }, 5));
+    EXPECT_EQ(knife->attackIndex, 2);
+
+    ASSERT_TRUE(
+        RunUntil([] { return !Me()->ContainBuff(BuffID::EquipArrow) && !Me()->ContainBuff(BuffID::Reload); }, 5));
+    driver->PressKey(Key::Space, Me()->weapon->info->GetDrawFullTime() + 0.2f);
+    EXPECT_TRUE(RunUntil([] { return Me()->ContainBuff(BuffID::Shot); }, 1)) << "the bow is drawn and loosed again";
 }
 
 TEST_F(DefenceSkillUse, TheShieldCoversEveryStandingTargetAndTheHealGivesBackItsShare) {
