@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawOrder.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/BuffItem3D.h"
 #include "game/ai/actor/view/HitParts.h"
@@ -25,6 +26,7 @@
 #include "game/ui/battle/icons/Tracking.h"
 #include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/DamageBars.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "support/Battle.h"
@@ -112,6 +114,26 @@ TEST_F(Markers, AnAlertedEnemysMarksLeaveTheHeadToBeHitClear) {
         }
         Shot(fmt::format("marker-alerted-{}", fieldOfView));
     }
+}
+
+TEST_F(Markers, AKillsBannerStaysUnderTheWindowThatPausesTheBattle) {
+    Kill(enemy);
+    const Ref<Entity> banner = UICommpont::Instance()->UIBonus->Title;
+    ASSERT_TRUE(banner->IsActiveSelf());
+    PressBack();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GamePauseUI));
+    ASSERT_TRUE(banner->IsActive()) << "the banner outlasts the opening of the pause";
+    const Ref<Entity> pause = Windows().Get(WinName::GamePauseUI)->viewBase()->entity;
+    const List<ShownGraphic> order = GraphicsInDrawOrder();
+    const auto firstWithin = [&](const Ref<Entity>& root) {
+        for (int at = 0; at < order.Count(); ++at) {
+            if (order[at].graphic->entity->IsWithin(root)) return at;
+        }
+        return -1;
+    };
+    ASSERT_GE(firstWithin(banner), 0);
+    EXPECT_LT(firstWithin(banner), firstWithin(pause));
+    Shot("kill-title-paused");
 }
 
 TEST_F(Markers, TheTargetOfABranchObjectiveIsMarkedAsOne) {
