@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/PointerEvent.h"
 #include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIModel.h"
 
 namespace drive {
 
@@ -68,6 +69,14 @@ bool IsHome() {
     return current == game::WinName::SubpageUI || current == game::WinName::MainUI;
 }
 
+/// The windows that back would return to, from the top down.
+std::string DescribeStack() {
+    List<std::string> names;
+    const auto& stack = game::UIController::Instance().winList();
+    for (int entry = stack.Count() - 1; entry >= 0; --entry) names.Add(ToString(stack[entry]->winName));
+    return names.IsEmpty() ? "the stack of windows is empty" : "the stack of windows holds " + Join(names, ", ");
+}
+
 std::string Describe(const game::UIController::FreezeKey& key) {
     if (const auto* text = std::get_if<std::string>(&key)) return *text;
     if (const auto* window = std::get_if<game::WinName>(&key)) return ToString(*window);
@@ -126,10 +135,15 @@ void PressBack(Driver& driver) {
 /// Wherever the play has got to, the back key and the controls on the screen must lead back to the hub. A battle gets
 /// there through its pause window or its result.
 void FindTheWayHome(Driver& driver) {
-    // A scene without the game's windows has no hub either; but while a battle loads, no window is current for a while.
+    // While a battle loads, no window is current for a while; after that, a screen without one leaves the player stuck.
     const auto hasWindow = [] { return game::UIController::Instance().CurrentWinName() != game::WinName::None; };
     if (!Try(driver, [&](Driver& hands) { hands.WaitUntil(hasWindow, kLongestFreezeSeconds); })) return;
-    if (!hasWindow()) return;
+    if (!hasWindow()) {
+        throw Error(
+            fmt::format("no window has been current for {} seconds, so nothing answers the back key; {}; the "
+                        "screen shows:\n{}",
+                        kLongestFreezeSeconds, DescribeStack(), DescribeScreen()));
+    }
     for (int tries = 0; tries < kWayHomeTries && !IsHome(); ++tries) {
         const int depth = game::UIController::Instance().WinCount();
         if (!Try(driver, PressBack)) return;

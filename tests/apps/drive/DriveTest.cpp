@@ -116,4 +116,13 @@ TEST(Monkey, FindsInputThatStaysFrozen) {
     game::UIController::Instance().UnFreezeUI(std::string("stuck"));
 }
 
+TEST(Monkey, FailsWhereNoWindowIsLeftToGoBackFrom) {
+    host::Host host({.date = DateTime(2025, 3, 1, 12)});
+    drive::Driver driver(host);
+    drive::Script("test.drive", "wait-window SubpageUI").Run(driver);
+    game::UIController::Instance().CloseAllShownWin(false);
+    EXPECT_THROWS(drive::Script("test.drive", "wait 1\nmonkey 0").Run(driver),
+                  "test.drive:2: monkey 0: no window has been current for 30 seconds");
+}
+
 }  // namespace

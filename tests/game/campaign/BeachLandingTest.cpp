@@ -87,6 +87,21 @@ TEST_F(BeachLanding, EachLandChapterDownloadsItsOwnContentAndTheLandingsNeedThei
     EXPECT_TRUE(BeachLandingUI::NeedDownloadByLandChapter(2)) << "the second comes with the third chapter's content";
 }
 
+TEST_F(BeachLanding, TheDailyChallengeOnTheMapReadsAtItsOwnSizeInEveryLanguage) {
+    Find(kFirstLanding)->UnlockMission();
+    OpenWindow();
+    for (const LanguageEnum language : EnumValues<LanguageEnum>()) {
+        LanguageController::Instance().ChangeLanguage(language);
+        support::RunFrames();
+        const Ref<Label> label = Window()->entity->FindDescendant("dailyBtn")->Find("Label")->Get<Label>();
+        EXPECT_EQ(label->GetText(), Tr("Breakout04"));
+        EXPECT_EQ(label->FittedFontSize(), label->FontSize()) << ToString(language) << ": " << label->GetText();
+    }
+    LanguageController::Instance().ChangeLanguage(LanguageEnum::Germany);
+    Shot("landing-german");
+    LanguageController::Instance().ChangeLanguage(LanguageEnum::English);
+}
+
 TEST_F(BeachLanding, AStoredHardPlaceReadsBackAsItsPositionAndALockedHardFirstFallsBackToNormal) {
     Find(kFirstLanding)->UnlockMission();
     for (int id = 1500101; id <= 1500104; ++id) Find(id)->UnlockMission();

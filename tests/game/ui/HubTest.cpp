@@ -109,6 +109,20 @@ TEST_F(Hub, TheArenaCharacterBringsTheArenaBarOnlyOnceTheArenaIsOpen) {
     EXPECT_FALSE(drive::IsVisible("lvNum"));
 }
 
+TEST_F(Hub, TheModeCardBehindShowsItsWholeNameAboveTheOneInFront) {
+    ChapterController::Instance().FindMission(200102)->StoreStation(MissionStation::Complete);
+    Open(WinName::LevelSelectUI);
+    Open(WinName::SubpageUI);
+    for (const auto& [front, back] : {std::pair{"beachlandBtn", "PvpBtn"}, {"PvpBtn", "beachlandBtn"}}) {
+        const Rect name = drive::RequireVisible(std::string(back) + "/Name").First()->ScreenRect();
+        const Rect cover = drive::RequireVisible(front).First()->ScreenRect();
+        EXPECT_FALSE(name.Overlaps(cover)) << back << "'s name under " << front;
+        Shot(fmt::format("hub-modes-{}", front));
+        Tap("changeBtn");
+        RunSeconds(0.6f);
+    }
+}
+
 TEST_F(Hub, LockedEntriesSayWhyAndOpenNothing) {
     const std::pair<const char*, const char*> entries[] = {
         {"beachlandBtn", "NewbieTask37"}, {"talentLockBtn", "Talent64"}, {"cardButton", "Talent64"}};

@@ -608,9 +608,16 @@ void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view
     const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
     UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
                                      !weapon->WeaponIsMaxLevel());
-    SkipButton->entity->SetActive(false);
+    // The rule that decides the skip at the end of the opening decides it from the first frame too, so that the row
+    // of buttons is laid out once and none moves under a finger.
+    SkipButton->entity->SetActive(OffersSkip());
     RefreshSkipButton();
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
+}
+
+bool FailedSettlementUI::OffersSkip() {
+    return Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main &&
+           Played().station == MissionStation::Running;
 }
 
 void FailedSettlementUI::RefreshSkipButton() { SkipPrice->SetText(std::to_string(Played().SkipGold())); }
@@ -618,8 +625,7 @@ void FailedSettlementUI::RefreshSkipButton() { SkipPrice->SetText(std::to_string
 void FailedSettlementUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
     CompleteMissionTipController::Instance().ShowTip();
-    SkipButton->entity->SetActive(Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main &&
-                                  Played().station == MissionStation::Running);
+    SkipButton->entity->SetActive(OffersSkip());
 }
 
 void FailedSettlementUI::OnPhysicalBack() { Battle().UIExitBattle(OutGameStation::Break, true); }

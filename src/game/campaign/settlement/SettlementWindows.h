@@ -103,6 +103,8 @@ public:
 private:
     void ShowFailure(const std::string& reason, std::string_view tipKey);
     void RefreshSkipButton();
+    /// An ad can skip the mission: a main mission not yet won.
+    static bool OffersSkip();
     void OnClickRetryButton();
     void OnClickSkipButton();
 

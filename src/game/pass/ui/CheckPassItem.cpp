@@ -384,6 +384,8 @@ void PVPLevelRewardUI::OnCloseStart() {
     TopMenu::Instance().Close(true);
 }
 
+void PVPLevelRewardUI::OnCloseUI() { UIController::Instance().Back(); }
+
 void PVPLevelRewardUI::RefreshCheckPassEvent() {
     RefreshCheckPass(false);
     pos_num->SetText(std::to_string(Profile().cup));

@@ -101,7 +101,8 @@ public:
     void Refresh(const Args& args) override;
     void OnPhysicalBack() override { OnCloseUI(); }
     void OnCloseStart() override;
-    void OnCloseUI() { CloseSelf(); }
+    /// A full window, which hid the one below it: closing goes back to that one, as the top bar's return does.
+    void OnCloseUI();
     void PopTXZwin();
     void RefreshCheckPass(bool playTween);
 

@@ -1,9 +1,14 @@
+#include <limits>
+
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawOrder.h"
 #include "game/ai/actor/view/AITransform.h"
 #include "game/ai/actor/view/BuffItem3D.h"
+#include "game/ai/actor/view/HitParts.h"
 #include "game/battle/camera/BattleCamera.h"
 #include "game/battle/camera/PlayerCameraCtrl.h"
 #include "game/battle/layout/LevelInfo.h"
@@ -21,6 +26,7 @@
 #include "game/ui/battle/icons/Tracking.h"
 #include "game/ui/battle/widgets/BossUI.h"
 #include "game/ui/framework/UICommpont.h"
+#include "game/ui/framework/UIModel.h"
 #include "game/ui/framework/widgets/DamageBars.h"
 #include "game/ui/framework/widgets/TemplatePool.h"
 #include "support/Battle.h"
@@ -71,6 +77,63 @@ TEST_F(Markers, ShowTheMostUrgentThingAboutAnEnemy) {
     EXPECT_FALSE(Icon());
     EXPECT_TRUE(UICommpont::Instance()->UIBonus->Title->IsActiveSelf());
     Shot("kill-title");
+}
+
+TEST_F(Markers, AnAlertedEnemysMarksLeaveTheHeadToBeHitClear) {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    const Ref<Collider> head = enemy->aiView->humanHead->entity->Get<Collider>();
+    ASSERT_TRUE(head);
+    // As the crosshair sees it from near and from far: the camera's field of view narrows as the bow zooms.
+    for (const float fieldOfView : {60.0f, 25.0f, 15.0f}) {
+        SCOPED_TRACE(fieldOfView);
+        camera->fieldOfView = fieldOfView;
+        NpcIconController::RemoveAll();
+        NpcIconController::RegistTipIcon(enemy, NPCIconType::Warning, true);
+        support::RunSeconds(1);
+        const Bounds box = head->WorldBounds();
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                box.center + box.Extents() * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 seen = Vec2(camera->WorldToViewportPoint(point)) * Screen::Size();
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        // With room above the box for a helmet or hair, which the box leaves out.
+        high.y += (high.y - low.y) / 5;
+        const Rect onScreen = Rect::FromMinMax(low, high);
+        ASSERT_TRUE(Tracking::IsOnScreen(*camera, enemy->aiView->HeadPoint->Position()));
+        ASSERT_TRUE(Icon()->WarningObj->IsActive());
+        ASSERT_TRUE(Icon()->keyText->entity->IsActive());
+        for (const Ref<Entity>& mark : {Icon()->WarningObj.Lock(), Ref<Entity>(Icon()->keyText->entity)}) {
+            const Rect drawn = mark.As<Widget>()->ScreenRect();
+            EXPECT_FALSE(drawn.Overlaps(onScreen))
+                << mark->Path() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+                << ", the head at " << onScreen.x << "," << onScreen.y << " " << onScreen.width << "x"
+                << onScreen.height;
+        }
+        Shot(fmt::format("marker-alerted-{}", fieldOfView));
+    }
+}
+
+TEST_F(Markers, AKillsBannerStaysUnderTheWindowThatPausesTheBattle) {
+    Kill(enemy);
+    const Ref<Entity> banner = UICommpont::Instance()->UIBonus->Title;
+    ASSERT_TRUE(banner->IsActiveSelf());
+    PressBack();
+    ASSERT_TRUE(Windows().IsOpen(WinName::GamePauseUI));
+    ASSERT_TRUE(banner->IsActive()) << "the banner outlasts the opening of the pause";
+    const Ref<Entity> pause = Windows().Get(WinName::GamePauseUI)->viewBase()->entity;
+    const List<ShownGraphic> order = GraphicsInDrawOrder();
+    const auto firstWithin = [&](const Ref<Entity>& root) {
+        for (int at = 0; at < order.Count(); ++at) {
+            if (order[at].graphic->entity->IsWithin(root)) return at;
+        }
+        return -1;
+    };
+    ASSERT_GE(firstWithin(banner), 0);
+    EXPECT_LT(firstWithin(banner), firstWithin(pause));
+    Shot("kill-title-paused");
 }
 
 TEST_F(Markers, TheTargetOfABranchObjectiveIsMarkedAsOne) {

@@ -1,8 +1,13 @@
 #include "game/ui/battle/icons/NpcIcon.h"
 
+#include <limits>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/ai/actor/view/HitParts.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/IBattle.h"
 #include "game/battle/objectives/BattleTaskCtrl.h"
@@ -10,6 +15,7 @@
 #include "game/data/tables/StartingIds.h"
 #include "game/level/Stage.h"
 #include "game/ui/battle/icons/Tracking.h"
+#include "game/ui/framework/UICommpont.h"
 
 namespace game {
 namespace {
@@ -21,6 +27,10 @@ constexpr Color kFriendInk{179 / 255.0f, 1, 90 / 255.0f, 1};
 constexpr Color kEnemyInk{1, 90 / 255.0f, 90 / 255.0f, 1};
 constexpr Color kSmokeFill{1, 235 / 255.0f, 4 / 255.0f, 1};
 constexpr Color kDangerFill{1, 0, 0, 1};
+/// Between the top of the head, as the screen shows it, and the marks over it: in the canvas's units, and as a share
+/// of the head's height on the screen, which leaves room for a helmet or hair that the head's box leaves out.
+constexpr float kLeastHeadClearance = 8;
+constexpr float kHeadClearanceShare = 0.3f;
 
 bool IsFriend(const AIBase& actor) { return actor.AiInfo->aiType == AIType::Friend; }
 
@@ -85,8 +95,33 @@ void NpcIcon::SetPos() {
     const Ref<Camera> camera = Tracking::WorldCamera();
     if (!ai || !camera) return;
     const Vec3 head = ai->HeadPoint ? ai->HeadPoint->Position() : ai->entity->Position();
-    if (Tracking::IsOnScreen(*camera, head)) return Tracking::Follow(entity, camera, head + offect);
+    if (Tracking::IsOnScreen(*camera, head)) {
+        Tracking::Follow(entity, camera, head + offect);
+        return KeepOffTheHead(camera);
+    }
     entity->SetPosition(Vec3(Tracking::EdgePoint(Tracking::DirectionTo(*camera, head), edgePadding), 0));
+}
+
+void NpcIcon::KeepOffTheHead(const Ref<Camera>& camera) {
+    const Ref<HumanHead> part = ai->humanHead.Lock();
+    const Ref<Collider> box = part ? part->entity->Get<Collider>() : nullptr;
+    if (!box || entity->LocalPosition() == Tracking::kParked) return;
+    const Bounds bounds = box->WorldBounds();
+    float top = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            bounds.center + bounds.Extents() * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        if (Tracking::IsBehind(*camera, point)) return;
+        const float height = UIUtility::Convert3DToUI(camera, point).y;
+        top = std::max(top, height);
+        bottom = std::min(bottom, height);
+    }
+    const float least = top + std::max(kLeastHeadClearance, (top - bottom) * kHeadClearanceShare);
+    Vec3 position = entity->LocalPosition();
+    if (position.y >= least) return;
+    position.y = least;
+    entity->SetLocalPosition(position);
 }
 
 void NpcIcon::SwitchShowState(bool withAnim) {

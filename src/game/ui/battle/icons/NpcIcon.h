@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Forward.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Prelude.h"
@@ -45,6 +46,9 @@ private:
 
     void LateUpdate() override { SetPos(); }
     void SetPos();
+    /// A camera that looks down shortens the height over the head, and the marks would sit on the head that the
+    /// player must hit: they stay above its top as the screen shows it.
+    void KeepOffTheHead(const Ref<Camera>& camera);
     void SwitchShowState(bool withAnim);
     void ShowInView(const AIBase& actor, bool withAnim);
     void ShowText(const AIBase& actor);
