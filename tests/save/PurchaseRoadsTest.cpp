@@ -13,9 +13,11 @@
 #include "game/events/PrivilegeCardSystem.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/SavingPotController.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/ui/FirstBuyPopWin.h"
 #include "game/shop/ui/PremiumWindows.h"
 #include "game/shop/ui/ShopCards.h"
+#include "game/shop/ui/SpecialGoodsItem.h"
 #include "save/EventKill.h"
 
 namespace game {
@@ -25,17 +27,17 @@ using namespace support;
 using namespace eventkill;
 
 /// How a product is bought, by the window or the offer that sells it.
-enum class Seller { Offer, Premium, PremiumTrial, ArenaPremium, Card, SavingPot, FirstPurchaseWithVip };
+enum class Seller { Offer, Premium, PremiumTrial, ArenaPremium, Card, SavingPot, FirstPurchaseWithVip, Special };
 
 struct Product {
     Seller seller = Seller::Offer;
-    /// The offer's ID; the card's type for a card.
+    /// The offer's ID; for a special offer its place among the day's.
     int id = 0;
 };
 
 std::string NameOf(const Product& product) {
-    static constexpr const char* kSellers[] = {"offer", "premium",    "premium's free week",    "arena premium",
-                                               "card",  "saving pot", "first purchase with VIP"};
+    static constexpr const char* kSellers[] = {"offer", "premium",    "premium's free week",     "arena premium",
+                                               "card",  "saving pot", "first purchase with VIP", "special offer"};
     return fmt::format("{} {}", kSellers[static_cast<int>(product.seller)], product.id);
 }
 
@@ -55,6 +57,10 @@ List<Product> EveryProduct() {
     products.Add({Seller::PremiumTrial, 400001});
     products.Add({Seller::SavingPot, 0});
     products.Add({Seller::FirstPurchaseWithVip, 100001});
+    const List<Ref<PurchaseItem>>& specials = SpeacialSystem::Instance().GetSpeacialGift();
+    for (int index = 0; index < specials.Count(); ++index) {
+        if (!specials[index]->IsDiamondBuy && !specials[index]->sku.empty()) products.Add({Seller::Special, index});
+    }
     return products;
 }
 
@@ -148,6 +154,15 @@ protected:
                 return card->buyBtn->Click();
             }
             case Seller::SavingPot: return SavingPotController::Instance().goldPig->BuyIap(1, "Shop");
+            case Seller::Special: {
+                // On its card, which marks it sold.
+                const Ref<SpecialGoodsItem> card =
+                    Instantiate(Assets::Load<Entity>("Shop/SpecialCard"), UICommpont::Instance()->UICanvas->entity)
+                        ->Get<SpecialGoodsItem>();
+                card->OnChildStart();
+                card->Refresh(SpeacialSystem::Instance().GetSpeacialGift()[product.id], {product.id});
+                return card->buyButton->Click();
+            }
             case Seller::FirstPurchaseWithVip: {
                 windows.PopupWin(FirstBuyPopWinArgs{shop.GetPurchaseItems(product.id)});
                 ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::FirstBuyPopWin); }));

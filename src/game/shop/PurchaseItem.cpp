@@ -44,8 +44,10 @@
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ShopRandom.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/ShowCardPop.h"
+#include "game/shop/ui/SpecialOfferKind.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -480,7 +482,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
                                             AnalyticsType::Tessmar);
     if (type == PurchaseItemType::ShopActivityItem)
         Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
-    StoreCheckout::Buy({.offer = ID, .factor = SpecialDisCount}, cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
+    StoreCheckout::Buy(Choice(), cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
                        {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
                        {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
 }
@@ -490,7 +492,7 @@ void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::st
     WaitLoadingTools::SetActive(false);
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
         AudioController::Instance().PlayOneShot(AudioName::Successful_Purchase);
-        GrantPaid({.offer = ID, .factor = SpecialDisCount});
+        GrantPaid(Choice());
         const Chain<std::string> subscribers = std::exchange(onBuySuccess, {});
         subscribers(sku);
         if (callBack) callBack(sku);
@@ -543,10 +545,16 @@ void PurchaseItem::DeliverLate(const std::string& text, const std::string& paidS
     });
 }
 
+PendingPurchase PurchaseItem::Choice() const {
+    const int specialSold = SpecialType != 0 ? SpecialOfferKind::For(*this)->SoldKey(*this) : 0;
+    return {.offer = ID, .factor = SpecialDisCount, .specialSold = specialSold};
+}
+
 void PurchaseItem::GrantPaid(const PendingPurchase& how) {
     const DataMgr::SaveScope saving;
     Player& player = *Player::player;
     SpecialDisCount = how.factor;
+    if (how.specialSold != 0) SpeacialSystem::Instance().SaveSingleData(true, how.specialSold, how.factor);
     switch (type) {
         case PurchaseItemType::Vip:
             // The offer's period; the free week is an order of a product of its own, which costs nothing.

@@ -142,6 +142,8 @@ public:
     void CountSold() const;
     /// What every delivered purchase of the offer records, answered or late: `UpDate` and the tasks that count them.
     void RecordBought();
+    /// What the player chooses in buying the offer as it stands: its factor, and the day's special offer it is.
+    PendingPurchase Choice() const;
     /// Writes a purchase to the developer log.
     static void GA(const std::string& data, const std::string& cartType);
 
@@ -213,8 +215,10 @@ struct PendingPurchase {
     VipMode vip = VipMode::NoSelect;
     /// Premium's free week, which a player takes once.
     bool trial = false;
+    /// Bought as one of the day's special offers: the key under which it is marked sold; 0 for none.
+    int specialSold = 0;
 
-    void Describe(Fields& fields) { FIELDS(offer, factor, vip, trial); }
+    void Describe(Fields& fields) { FIELDS(offer, factor, vip, trial, specialSold); }
 };
 
 namespace PendingPurchases {
