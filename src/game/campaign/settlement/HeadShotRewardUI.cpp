@@ -109,6 +109,7 @@ private:
 
     void OnFailed(std::string error) {
         Log::Info("the free week was not bought: {}", error);
+        PendingPurchases::Forget(DroppedOrders::PremiumTrialProduct());
         WaitLoadingTools::SetActive(false);
     }
 

@@ -178,7 +178,10 @@ void PremiumContent::OnPaid(std::string result) {
     buy->entity->SetActive(false);
 }
 
-void PremiumContent::OnFailed(std::string) { WaitLoadingTools::SetActive(false); }
+void PremiumContent::OnFailed(std::string) {
+    PendingPurchases::Forget(purchaseItem->sku);
+    WaitLoadingTools::SetActive(false);
+}
 
 void PremiumContent::OnTrial(std::string result) {
     WaitLoadingTools::SetActive(false);
@@ -191,7 +194,10 @@ void PremiumContent::OnTrial(std::string result) {
     buy->entity->SetActive(false);
 }
 
-void PremiumContent::OnTrialFailed(std::string) { WaitLoadingTools::SetActive(false); }
+void PremiumContent::OnTrialFailed(std::string) {
+    PendingPurchases::Forget(DroppedOrders::PremiumTrialProduct());
+    WaitLoadingTools::SetActive(false);
+}
 
 void PremiumContent::OnSuccess(bool freeVip) {
     UIController& windows = UIController::Instance();
@@ -344,7 +350,10 @@ void PVPDetailPremiumPopUI::OnBuy() {
     if (mode == VipMode::NoSelect || Player::player->CheckHavePVPPremium() || !currentItem) return;
     StoreCheckout::Buy({.offer = currentItem->ID}, "Shop", currentItem->usdPrice, currentItem->sku, currentItem->name,
                        Util::ToFloat(currentItem->usdPrice), {this, &PVPDetailPremiumPopUI::OnPaid},
-                       {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
+                       {this, [sku = currentItem->sku](const std::string&) {
+                            PendingPurchases::Forget(sku);
+                            WaitLoadingTools::SetActive(false);
+                        }});
 }
 
 void PVPDetailPremiumPopUI::OnPaid(std::string result) {
