@@ -179,7 +179,6 @@ protected:
             std::filesystem::remove_all(folder);
             Run(self, folder, [&] {
                 PastTheFirstMissions();
-                Enrich();
                 if (answered) {
                     PaysInTheStore();
                 } else {
@@ -263,7 +262,8 @@ TEST_F(PurchaseRoads, EveryProductLeavesTheSameSaveAnsweredOrDeliveredAtTheNextS
             }
             const std::map<std::string, std::string> answeredSave = Values(answered["value"]);
             const std::map<std::string, std::string> lateSave = Values(late["value"]);
-            ASSERT_FALSE(answeredSave.empty());
+            ASSERT_TRUE(answeredSave.contains("PlayerData[0].OrderTotal"));
+            EXPECT_EQ(answeredSave.at("PlayerData[0].OrderTotal"), "1") << "the store took no order";
             std::string differences;
             for (const auto& [key, value] : answeredSave) {
                 const auto found = lateSave.find(key);
