@@ -27,7 +27,17 @@ using namespace support;
 using namespace eventkill;
 
 /// How a product is bought, by the window or the offer that sells it.
-enum class Seller { Offer, Premium, PremiumTrial, ArenaPremium, Card, SavingPot, FirstPurchaseWithVip, Special };
+enum class Seller {
+    Offer,
+    Premium,
+    PremiumTrial,
+    ArenaPremium,
+    Card,
+    SavingPot,
+    FirstPurchaseWithVip,
+    Special,
+    WeekPack
+};
 
 struct Product {
     Seller seller = Seller::Offer;
@@ -36,21 +46,22 @@ struct Product {
 };
 
 std::string NameOf(const Product& product) {
-    static constexpr const char* kSellers[] = {"offer", "premium",    "premium's free week",     "arena premium",
-                                               "card",  "saving pot", "first purchase with VIP", "special offer"};
+    static constexpr const char* kSellers[] = {"offer",    "premium",    "premium's free week",     "arena premium",
+                                               "card",     "saving pot", "first purchase with VIP", "special offer",
+                                               "week pack"};
     return fmt::format("{} {}", kSellers[static_cast<int>(product.seller)], product.id);
 }
 
-/// Every product of the content, and the window that sells it. The week's packs are sold by the server's rank
-/// list, whose late orders the server delivers.
+/// Every product of the content, and the window that sells it.
 List<Product> EveryProduct() {
     List<Product> products;
     for (const Ref<PurchaseItem>& offer : PurchaseSystem::Instance().itemList) {
-        if (offer->sku.empty() || offer->type == PurchaseItemType::ShopActivityItem) continue;
+        if (offer->sku.empty()) continue;
         switch (offer->type) {
             case PurchaseItemType::Vip: products.Add({Seller::Premium, offer->ID}); break;
             case PurchaseItemType::VIPPlus: products.Add({Seller::ArenaPremium, offer->ID}); break;
             case PurchaseItemType::PrivilegeCard: products.Add({Seller::Card, offer->ID}); break;
+            case PurchaseItemType::ShopActivityItem: products.Add({Seller::WeekPack, offer->ID}); break;
             default: products.Add({Seller::Offer, offer->ID});
         }
     }
@@ -83,6 +94,9 @@ Json Comparable(const std::string& table, const Json& row) {
     return kept;
 }
 
+/// The tables whose rows a purchase draws at random, with the column that counts them.
+const std::map<std::string, std::string> kDrawnAtRandom = {{"PlayerRoleSkillData", "level"}, {"PlayerSeal", "SealNum"}};
+
 /// Every value of every row of the save, by table, row and column.
 std::map<std::string, std::string> Save() {
     support::RunFrames(5);
@@ -92,11 +106,11 @@ std::map<std::string, std::string> Save() {
         const std::string table(info->name);
         // Built at a start from the seals owned while it is empty, as an older save has it.
         if (table == "PlayerGetSealsData") continue;
-        // A card pack draws its cards at random: what they add up to is the same.
-        if (table == "PlayerRoleSkillData") {
-            int levels = 0;
-            for (const Ref<SqlData>& row : SqlTable(*info).ReadAll(save)) levels += ToJson(*row)["level"].AsInt();
-            values[table + ".levels"] = std::to_string(levels);
+        // A card pack draws its cards at random, a week pack its seals: what they add up to is the same.
+        if (const auto drawn = kDrawnAtRandom.find(table); drawn != kDrawnAtRandom.end()) {
+            int total = 0;
+            for (const Ref<SqlData>& row : SqlTable(*info).ReadAll(save)) total += ToJson(*row)[drawn->second].AsInt();
+            values[table + "." + drawn->second] = std::to_string(total);
             continue;
         }
         int index = 0;
@@ -163,6 +177,16 @@ protected:
                 card->Refresh(SpeacialSystem::Instance().GetSpeacialGift()[product.id], {product.id});
                 return card->buyButton->Click();
             }
+            case Seller::WeekPack: {
+                // The rank list's server offers it to a player it knows, and delivers its late orders.
+                const std::string iapID = shop.GetPurchaseItems(product.id)->iapID;
+                const Ref<GiftActivityGoodsItem> card =
+                    Instantiate(Assets::Load<Entity>("Shop/WeekPackCard"), UICommpont::Instance()->UICanvas->entity)
+                        ->Get<GiftActivityGoodsItem>();
+                support::RunFrames(1);
+                card->Refresh(PurchaseSystem::Instance().GetPurchaseItemsByiapid(iapID), {});
+                return card->buyButton->Click();
+            }
             case Seller::FirstPurchaseWithVip: {
                 windows.PopupWin(FirstBuyPopWinArgs{shop.GetPurchaseItems(product.id)});
                 ASSERT_TRUE(support::RunUntil([&] { return windows.IsOpen(WinName::FirstBuyPopWin); }));
@@ -179,6 +203,7 @@ protected:
             std::filesystem::remove_all(folder);
             Run(self, folder, [&] {
                 PastTheFirstMissions();
+                if (product.seller == Seller::WeekPack) OfferTheWeekPack();
                 if (answered) {
                     PaysInTheStore();
                 } else {
