@@ -1,5 +1,6 @@
 #include "game/sdk/DroppedOrders.h"
 
+#include "engine/io/Settings.h"
 #include "game/campaign/ChapterController.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
@@ -15,6 +16,8 @@ namespace game::DroppedOrders {
 namespace {
 
 constexpr int kUnlockMission = 100105;
+/// The week of premium, whose free trial the player may take once.
+constexpr int kPremiumWeek = 400001;
 constexpr std::string_view kSavingPotSkuEnd = ".bank.299";
 
 Ref<Constant> OfferBonuses() { return Constant::Of(ConstantGroup::CurrencyOffers); }
@@ -27,15 +30,15 @@ Completion<std::string> DeliveryOf(const std::string& sku) {
     // What the player chose when buying comes first: the store knows only the product.
     if (const std::optional<PendingPurchase> pending = PendingPurchases::Of(sku)) {
         if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItems(pending->offer)) {
-            item->SpecialDisCount = pending->factor;
-            if (pending->vip == VipMode::NoSelect) return {item, &PurchaseItem::ConsumeOrderSuccess};
-            const VipMode mode = pending->vip;
-            return {item, [item, mode, sku](const std::string& result) {
-                        DeliveredOrders::Deliver(result, [&] {
-                            item->GrantWithVip(mode);
-                            DeliveredOrders::CountSpending(sku);
-                        });
-                    }};
+            const PendingPurchase how = *pending;
+            return {item, [item, sku, how](const std::string& result) { item->DeliverLate(result, sku, how); }};
+        }
+    }
+    // Premium's free week is a product of its own, which no offer carries.
+    if (sku == PremiumTrialProduct()) {
+        if (const Ref<PurchaseItem> week = PurchaseSystem::Instance().GetPurchaseItems(kPremiumWeek)) {
+            const PendingPurchase how{.offer = kPremiumWeek, .trial = true};
+            return {week, [week, sku, how](const std::string& result) { week->DeliverLate(result, sku, how); }};
         }
     }
     if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItems(sku)) {
@@ -49,6 +52,8 @@ Completion<std::string> DeliveryOf(const std::string& sku) {
     return {SavingPotController::Instance().goldPig, &SavingPotInfo::ConsumeOrderSuccess};
 }
 
+std::string PremiumTrialProduct() { return Settings::GetString("store.vipTrialProduct"); }
+
 bool TryGrantVipGift(const std::string& sku) {
     Player& player = *Player::player;
     const Ref<PurchaseItem> gift = PurchaseSystem::Instance().GetPurchaseItems(player.data->lastBuyGiftID);
@@ -57,9 +62,7 @@ bool TryGrantVipGift(const std::string& sku) {
         Table<IapData>().Where([&](const IapData& row) { return row.iapID == ToText(gift->VIPIpa); });
     if (!product || product->sku() != sku) return false;
 
-    const DataMgr::SaveScope granting;
-    gift->GrantWithVip(gift->VIPType);
-    DeliveredOrders::CountSpending(sku);
+    gift->GrantPaid({.offer = gift->ID, .factor = gift->SpecialDisCount, .vip = gift->VIPType});
     return true;
 }
 

@@ -128,7 +128,6 @@ void SpecialPopWin::Buy() {
     // The goods are granted whether or not the pop-up is still open when the store answers.
     m_purchaseItem->BuyIap(1, "Shop",
                            {this, [this](const std::string&) {
-                                Player::player->SetSuperSpecialSoldOut();
                                 Events::Event_BuyGiftSuccess.Dispatch();
                                 isBuyGift = true;
                                 CompleteMissionTipController::Instance().RemoveTipWinName(WinName::NewSignWindowUI);

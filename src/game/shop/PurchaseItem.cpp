@@ -44,8 +44,10 @@
 #include "game/shop/RewardTipController.h"
 #include "game/shop/RewardTipWindowUI.h"
 #include "game/shop/ShopRandom.h"
+#include "game/shop/SpeacialSystem.h"
 #include "game/shop/StoreCheckout.h"
 #include "game/shop/ui/ShowCardPop.h"
+#include "game/shop/ui/SpecialOfferKind.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/framework/BlackFlyTipSpawner.h"
 #include "game/ui/framework/UIController.h"
@@ -62,6 +64,7 @@ constexpr int kOrderIdField = 5;
 constexpr int kSkuField = 1;
 constexpr int kThanksSealChest = 110301;
 constexpr int kFirstChapterIndex = 1;
+constexpr std::string_view kTopLevelWeaponPack = "21300006";
 
 using StoreCheckout::PricedGoods;
 
@@ -479,7 +482,7 @@ void PurchaseItem::BuyIap(int, const std::string& cartType, Completion<std::stri
                                             AnalyticsType::Tessmar);
     if (type == PurchaseItemType::ShopActivityItem)
         Player::player->SetPVPWeekRankPurchaseMode(WeekRankListSystem::Instance().PurchaseModeOf(iapID));
-    StoreCheckout::Buy({.offer = ID, .factor = SpecialDisCount}, cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
+    StoreCheckout::Buy(Choice(), cartType, usdPrice, sku, name, Util::ToFloat(usdPrice),
                        {this, [this, callBack](const std::string& result) { OnPaid(callBack, result); }},
                        {this, [this, failed](const std::string& error) { OnPayFailed(failed, error); }});
 }
@@ -488,8 +491,10 @@ void PurchaseItem::OnPaid(const Completion<std::string>& callBack, const std::st
     const DataMgr::SaveScope saving;
     WaitLoadingTools::SetActive(false);
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
-        RecordBought();
-        BuyCallBack(true);
+        AudioController::Instance().PlayOneShot(AudioName::Successful_Purchase);
+        GrantPaid(Choice());
+        const Chain<std::string> subscribers = std::exchange(onBuySuccess, {});
+        subscribers(sku);
         if (callBack) callBack(sku);
     });
     if (!delivered) return;
@@ -525,24 +530,64 @@ bool PurchaseItem::IsBuyIap(int) const {
 }
 
 void PurchaseItem::ConsumeOrderSuccess(const std::string& text) {
+    DeliverLate(text, sku, {.offer = ID, .factor = SpecialDisCount});
+}
+
+void PurchaseItem::DeliverLate(const std::string& text, const std::string& paidSku, const PendingPurchase& how) {
     const DataMgr::SaveScope saving;
-    const std::optional<std::string> order = DeliveredOrders::UndeliveredOrderOf(text, sku);
+    const std::optional<std::string> order = DeliveredOrders::UndeliveredOrderOf(text, paidSku);
     if (!order) return;
     if (type == PurchaseItemType::ShopActivityItem)
         return WeekRankListSystem::Instance().RequestPurchaseData(iapID, *order);
-    // A late delivery leaves the save as an answered purchase does: the offer is recorded as bought, with its count,
-    // the spending and the tasks that count purchases, beside what the screen that sold it would have kept.
-    DeliveredOrders::Deliver(text, [this] {
-        GameDebug::Log("Delivered the dropped order of {}", sku);
-        GetObjDirect(1);
-        CountLatePurchase();
-        // The windows of the subscriptions and the cards keep no buy record of their own; they count the spending.
-        if (KeepsNoBuyRecord(type)) {
-            DeliveredOrders::CountSpending(sku);
-        } else {
-            RecordBought();
-        }
+    DeliveredOrders::Deliver(text, [&] {
+        GameDebug::Log("Delivered the dropped order of {}", paidSku);
+        GrantPaid(how);
     });
+}
+
+PendingPurchase PurchaseItem::Choice() const {
+    const int specialSold = SpecialType != 0 ? SpecialOfferKind::For(*this)->SoldKey(*this) : 0;
+    return {.offer = ID, .factor = SpecialDisCount, .specialSold = specialSold};
+}
+
+void PurchaseItem::GrantPaid(const PendingPurchase& how) {
+    const DataMgr::SaveScope saving;
+    Player& player = *Player::player;
+    SpecialDisCount = how.factor;
+    if (how.specialSold != 0) SpeacialSystem::Instance().SaveSingleData(true, how.specialSold, how.factor);
+    switch (type) {
+        case PurchaseItemType::Vip:
+            // The offer's period; the free week is an order of a product of its own, which costs nothing.
+            player.VIPChange(true, how.trial ? VipMode::Week : VIPType, how.trial);
+            player.AddEnergyToMax();
+            if (!how.trial) DeliveredOrders::CountSpending(sku);
+            return;
+        case PurchaseItemType::VIPPlus:
+            player.getPVPPremiumFromNet = true;
+            player.ChangeVIPPlus(VIPType);
+            DeliveredOrders::CountSpending(sku);
+            return;
+        default: break;
+    }
+    if (how.vip != VipMode::NoSelect) {
+        // The first-purchase offer taken with VIP is an order of the VIP product.
+        GrantWithVip(how.vip);
+        if (const Ref<IapData> product = ProductOf(std::to_string(VIPIpa)))
+            DeliveredOrders::CountSpending(product->sku());
+        return;
+    }
+    // A card keeps no buy record of its own; it counts the spending.
+    if (KeepsNoBuyRecord(type)) {
+        DeliveredOrders::CountSpending(sku);
+    } else {
+        RecordBought();
+    }
+    GetObjDirect(1);
+    // This weapon pack's weapon comes at its top level.
+    if (iapID == kTopLevelWeaponPack) {
+        for (const Ref<WeaponInfo>& weapon : WeaponList) WeaponSystem::WeaponLevelToMax(weapon);
+    }
+    CountSold();
 }
 
 void PurchaseItem::RecordBought() {
@@ -561,8 +606,7 @@ void PurchaseItem::GrantWithVip(VipMode mode) {
     SpecialDisCount = previous;
 }
 
-void PurchaseItem::CountLatePurchase() const {
-    // What the card would have kept, had the answer come while it was shown.
+void PurchaseItem::CountSold() const {
     if (!holidayName.empty()) {
         // A holiday's screens count each of its packs, and Thanksgiving's also time it and mark its task to buy one.
         const bool thanksgiving = IsThanksgivingOffer(type);

@@ -11,6 +11,7 @@ namespace game {
 class WeaponInfo;
 class EquipmentInfo;
 class SealInfo;
+struct PendingPurchase;
 
 /// One line of an offer: a good and how many of it.
 class PurchaseItemInfo : public Object {
@@ -35,7 +36,8 @@ public:
     int64_t count() const override;
 };
 
-/// The VIP-plus line of an offer. The subscription itself comes from the store, so granting it does nothing.
+/// The VIP-plus line of an offer. The subscription comes with the offer's own grant (`GrantPaid`), so the line gives
+/// nothing.
 class VipPlus final : public Object, public IGoodObject {
 public:
     int vipType = 0;
@@ -127,14 +129,21 @@ public:
     bool IsBuyIap(int id) const;
     /// Delivers an order that was paid but not delivered, once per order id.
     void ConsumeOrderSuccess(const std::string& text);
-    /// What a screen that sells the offer keeps of a purchase, for an order delivered late: a holiday pack's or a gift
-    /// pack's count, Thanksgiving's task to buy one, a super gift sold.
-    void CountLatePurchase() const;
+    /// The same for an order of the product `paidSku`, bought as `how` records: the first-purchase offer's VIP and the
+    /// free week of premium are orders of products of their own.
+    void DeliverLate(const std::string& text, const std::string& paidSku, const PendingPurchase& how);
+    /// Everything that a paid order of the offer gives and records, the same whether the store's answer came at once or
+    /// the order reached the game only at a later start: the goods and what the offer starts (premium, arena premium,
+    /// a card, a pass), the record of the purchase and what it cost. `how` is what the player chose as he bought it.
+    /// Shows what it gave; the windows that sold it show the rest.
+    void GrantPaid(const PendingPurchase& how);
+    /// What the screens that sell the offer read of its purchases: a holiday pack's or a gift pack's count,
+    /// Thanksgiving's task to buy one, a super gift sold.
+    void CountSold() const;
     /// What every delivered purchase of the offer records, answered or late: `UpDate` and the tasks that count them.
     void RecordBought();
-    /// The first-purchase offer taken with VIP: the subscription in that mode, full stamina, and the offer at the VIP
-    /// bonus.
-    void GrantWithVip(VipMode mode);
+    /// What the player chooses in buying the offer as it stands: its factor, and the day's special offer it is.
+    PendingPurchase Choice() const;
     /// Writes a purchase to the developer log.
     static void GA(const std::string& data, const std::string& cartType);
 
@@ -148,6 +157,9 @@ protected:
     void BuildLines();
 
 private:
+    /// The first-purchase offer taken with VIP: the subscription in that mode, full stamina, and the offer at the VIP
+    /// bonus.
+    void GrantWithVip(VipMode mode);
     void AddIds(std::string_view ids, const std::function<void(int)>& add) const;
     void GrantLines();
     /// What an offer of the day's cards grants beyond its lines.
@@ -201,8 +213,12 @@ struct PendingPurchase {
     float factor = 1;
     /// Bought with the VIP subscription of the first-purchase offer, in that mode; `NoSelect` without.
     VipMode vip = VipMode::NoSelect;
+    /// Premium's free week, which a player takes once.
+    bool trial = false;
+    /// Bought as one of the day's special offers: the key under which it is marked sold; 0 for none.
+    int specialSold = 0;
 
-    void Describe(Fields& fields) { FIELDS(offer, factor, vip); }
+    void Describe(Fields& fields) { FIELDS(offer, factor, vip, trial, specialSold); }
 };
 
 namespace PendingPurchases {

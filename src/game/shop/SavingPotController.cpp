@@ -191,14 +191,12 @@ void SavingPotInfo::OnPaid(const std::string& result) {
     const DataMgr::SaveScope saving;
     PurchaseItem::GA(result, "Piggy");
     WaitLoadingTools::SetActive(false);
-    // The price of what was bought, before the payout switches the configuration.
-    const float spent = currentChangedData().product ? currentChangedData().product->usd_price : 0;
+    // The product bought, before the payout switches the configuration to the next one.
     const std::string boughtSku = sku();
-    if (!DeliveredOrders::Deliver(result, [this] { CollectSavingPot(); })) return;
+    if (!DeliveredOrders::Deliver(result, [&] { GrantPaid(boughtSku); })) return;
     const Chain<std::string> subscribers = std::exchange(onBuySuccess, {});
     subscribers(boughtSku);
     Events::Event_BuySavingPig.Dispatch();
-    Player::player->UpDataIapExpenditure(spent);
 }
 
 void SavingPotInfo::OnPayFailed(const Completion<std::string>& failed, const std::string& error) {
@@ -212,10 +210,12 @@ void SavingPotInfo::ConsumeOrderSuccess(const std::string& text) {
     // The product bought, before the payout switches the configuration to the next one.
     const std::string bought = sku();
     if (!DeliveredOrders::UndeliveredOrderOf(text, bought)) return;
-    DeliveredOrders::Deliver(text, [&] {
-        CollectSavingPot();
-        DeliveredOrders::CountSpending(bought);
-    });
+    DeliveredOrders::Deliver(text, [&] { GrantPaid(bought); });
+}
+
+void SavingPotInfo::GrantPaid(const std::string& boughtSku) {
+    CollectSavingPot();
+    DeliveredOrders::CountSpending(boughtSku);
 }
 
 bool SavingPotInfo::GetClicked() { return LocalFileMgr::GetInt(kClickedKey, 0) == 1; }

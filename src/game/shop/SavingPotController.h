@@ -91,6 +91,9 @@ public:
     void GetObjDirect(int64_t count) override { CollectSavingPot(); }
     /// Delivers a purchase that was paid but not delivered, once per order id.
     void ConsumeOrderSuccess(const std::string& text);
+    /// What a paid order of the pot's product `boughtSku` gives and records, answered at once or delivered at a later
+    /// start: the payout and what it cost.
+    void GrantPaid(const std::string& boughtSku);
 
     /// The player has looked at the full pot.
     static bool GetClicked();

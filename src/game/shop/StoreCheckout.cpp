@@ -39,9 +39,9 @@ void StoreCheckout::Buy(std::string_view cart, std::string_view usdText, const s
 
 void StoreCheckout::Buy(const PendingPurchase& delivers, std::string_view cart, std::string_view usdText,
                         const std::string& sku, const std::string& name, double usd, Completion<std::string> paid,
-                        Completion<std::string> failed) {
+                        Completion<std::string> failed, float waitSeconds) {
     PendingPurchases::Record(sku, delivers);
-    Ask(cart, usdText, sku, name, usd, std::move(paid), std::move(failed), kWaitSeconds);
+    Ask(cart, usdText, sku, name, usd, std::move(paid), std::move(failed), waitSeconds);
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ void Buy(std::string_view cart, std::string_view usdText, const std::string& sku
          Completion<std::string> paid, Completion<std::string> failed, float waitSeconds = kWaitSeconds);
 /// The same, for a purchase whose late order is to deliver `delivers`, recorded in the save before the store is asked.
 void Buy(const PendingPurchase& delivers, std::string_view cart, std::string_view usdText, const std::string& sku,
-         const std::string& name, double usd, Completion<std::string> paid, Completion<std::string> failed);
+         const std::string& name, double usd, Completion<std::string> paid, Completion<std::string> failed,
+         float waitSeconds = kWaitSeconds);
 
 }  // namespace StoreCheckout
 }  // namespace game

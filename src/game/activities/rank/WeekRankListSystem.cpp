@@ -238,11 +238,11 @@ void WeekRankListSystem::RequestPurchaseData(const std::string& iapID, const std
             if (DeliveredOrders::Contains(orderId)) return;
             GetGiftReward(pack);
             DeliveredOrders::Add(orderId);
-            // Recorded as the pack bought while its card waited: its count, the spending and the dearest purchase,
+            // Granted as the pack bought while its card waited: its count, the spending and the dearest purchase,
             // from which the week's next offer is chosen.
             if (const Ref<PurchaseItem> item = PurchaseSystem::Instance().GetPurchaseItemsByiapid(iapID)) {
-                item->RecordBought();
-                Player::player->SetMaxPrice(item->usdPrice);
+                item->GrantPaid(item->Choice());
+                PendingPurchases::Forget(item->sku);
             }
         });
     };

@@ -1,11 +1,11 @@
 // The head-shot trial of VIP: what it asks, the free week once it is earned, and a second thought before giving up.
 
-#include "engine/io/Settings.h"
 #include "game/app/account/AccountManager.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/profile/Player.h"
 #include "game/data/profile/ProfileEnums.h"
 #include "game/fx/audio/AudioController.h"
+#include "game/sdk/DroppedOrders.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/StoreCheckout.h"
@@ -90,8 +90,9 @@ private:
 
     void OnTryUseBtn() {
         if (!purchaseItem) return Log::Error("there is no offer {} to claim the free week under", kTrialOffer);
-        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, Settings::GetString("store.vipTrialProduct"),
-                           purchaseItem->name, Util::ToFloat(purchaseItem->usdPrice), {this, &HeadShotRewardUI::OnPaid},
+        StoreCheckout::Buy({.offer = purchaseItem->ID, .trial = true}, "Shop", purchaseItem->usdPrice,
+                           DroppedOrders::PremiumTrialProduct(), purchaseItem->name,
+                           Util::ToFloat(purchaseItem->usdPrice), {this, &HeadShotRewardUI::OnPaid},
                            {this, &HeadShotRewardUI::OnFailed}, kStoreWaitSeconds);
     }
 
@@ -99,6 +100,7 @@ private:
         WaitLoadingTools::SetActive(false);
         if (!DeliveredOrders::Deliver(result, [&] {
                 PurchaseItem::GA(result, "Shop");
+                purchaseItem->GrantPaid({.offer = purchaseItem->ID, .trial = true});
                 OnSuccess(true);
             }))
             return;
@@ -107,14 +109,12 @@ private:
 
     void OnFailed(std::string error) {
         Log::Info("the free week was not bought: {}", error);
+        PendingPurchases::Forget(DroppedOrders::PremiumTrialProduct());
         WaitLoadingTools::SetActive(false);
     }
 
     void OnSuccess(bool freeVip) {
-        Player& player = *Player::player;
-        player.SetOpenChallengeForVip(false);
-        player.VIPChange(true, VipMode::Week, freeVip);
-        player.AddEnergyToMax();
+        Player::player->SetOpenChallengeForVip(false);
         UIController& windows = UIController::Instance();
         windows.PopupWin(VIPComfirmArgs{.mode = VipMode::Week, .free = freeVip});
         windows.CloseWinImmediately(WinName::PremiumPopUI);

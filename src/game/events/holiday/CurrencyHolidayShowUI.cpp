@@ -52,13 +52,6 @@ bool BoughtBefore(const PurchaseItem& pack) {
     return counter && counter->buyNum > 0;
 }
 
-void CountPurchase(const PurchaseItem& pack) {
-    Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(pack.ID);
-    if (!counter) counter = New<PlayerGiftNumData>();
-    counter->buyNum += 1;
-    PlayerGiftSystem::Instance().SaveData(pack.ID, counter);
-}
-
 std::string DiscountOff(float discount) {
     // Shown in whole per cent.
     return Tr("task11", static_cast<int>(std::lround((1 - 1 / discount) * 100)));
@@ -229,7 +222,6 @@ void HolidayGiftTwoItem::BuyGift() {
 }
 
 void HolidayGiftTwoItem::OnBuySuccess(std::string) {
-    CountPurchase(*m_purchaseItem);
     Events::Event_BuyGiftSuccess.Dispatch();
     Refresh(m_purchaseItem);
 }
@@ -430,7 +422,6 @@ void CurrencyHolidayShowUI::BuyGift() {
 }
 
 void CurrencyHolidayShowUI::OnBuySuccess(std::string) {
-    CountPurchase(*selectPurchaseItem);
     Events::Event_BuyGiftSuccess.Dispatch();
     Events::Event_SwitchSelectGiftType.Dispatch(NewGiftType::Packages, -1);
     RefreshGiftPage(selectPurchaseItem);

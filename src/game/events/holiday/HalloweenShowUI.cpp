@@ -45,14 +45,6 @@ Ref<PurchaseItemInfo> FirstLine(const PurchaseItem& item) {
     return item.itemInfo().Find([](const Ref<PurchaseItemInfo>& line) { return line->item.Is<Good>(); });
 }
 
-void CountPurchase(const PurchaseItem& item, bool stamp) {
-    Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(item.ID);
-    if (!counter) counter = New<PlayerGiftNumData>();
-    counter->buyNum += 1;
-    if (stamp) counter->countDownTime = DateTime::Now();
-    PlayerGiftSystem::Instance().SaveData(item.ID, counter);
-}
-
 void OpenWeapon(const Ref<WeaponInfo>& weapon) {
     if (!weapon) return;
     HolidaySystem::Instance().isTurn = true;
@@ -174,7 +166,6 @@ void HalloweenShowUI::BuyGift() {
 }
 
 void HalloweenShowUI::OnHalloweenGiftBought(std::string) {
-    CountPurchase(*halloweenGift, false);
     Events::Event_BuyGiftSuccess.Dispatch();
     SelectPage(giftPageBtn);
 }
@@ -281,8 +272,6 @@ void HalloweenShowUI::BuyThanksGift() {
 void HalloweenShowUI::OnThanksGiftBought(std::string sku) {
     if (sku != thanksGift->sku) return;
     GameDebug::Log("Thanksgiving gift bought: {}", thanksGift->ID);
-    CountPurchase(*thanksGift, true);
-    Profile().SetBuyChestGetState(true);
     FillThanksGift();
     for (const Weak<ThanksTask>& row : taskRows) {
         if (row.Is<ThanksBuyChestTask>()) row->Refresh();

@@ -275,12 +275,6 @@ void TanksShopItem::Click() {
 void TanksShopItem::OnBought(std::string sku) {
     if (sku != purchaseItem->sku) return;
     GameDebug::Log("Thanksgiving offer bought: {}", purchaseItem->ID);
-    Ref<PlayerGiftNumData> counter = PlayerGiftSystem::Instance().GetData(purchaseItem->ID);
-    if (!counter) counter = New<PlayerGiftNumData>();
-    counter->buyNum += 1;
-    counter->countDownTime = DateTime::Now();
-    PlayerGiftSystem::Instance().SaveData(purchaseItem->ID, counter);
-    Profile().SetBuyChestGetState(true);
     buyBtn->entity->SetActive(true);
     Events::Event_RefThanksIntegral.Dispatch(purchaseItem->score);
 }

@@ -52,12 +52,6 @@ void NoAdPop::OnClickBuyBtn() {
 
 void NoAdPop::OnSuccess(std::string) {
     callBack();
-    PlayerGiftSystem& gifts = PlayerGiftSystem::Instance();
-    Ref<PlayerGiftNumData> record = gifts.GetData(purchaseItem->ID);
-    if (!record) record = New<PlayerGiftNumData>();
-    ++record->buyNum;
-    record->giftID = purchaseItem->ID;
-    gifts.SaveData(record->giftID, record);
     Events::Event_SwitchType.Dispatch(NewGiftType::GigBag, -1.0f);
     Events::Event_BuyGiftSuccess.Dispatch();
 }

@@ -166,7 +166,6 @@ void FirstBuyPopWin::OnPaid(std::string result) {
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
         PurchaseItem::GA(result, "Shop");
         OnSuccess();
-        Player::player->UpDataIapExpenditure(pending->usdPrice);
     });
     if (!delivered) return;
     pending.reset();
@@ -180,8 +179,9 @@ void FirstBuyPopWin::OnPaid(std::string result) {
 void FirstBuyPopWin::OnSuccess() {
     if (!pending) return;
     PurchaseItem& pack = *pending->pack;
-    if (!pending->vip) return pack.GetObjDirect(1);
-    pack.GrantWithVip(pending->mode);
+    pack.GrantPaid(
+        {.offer = pack.ID, .factor = pack.SpecialDisCount, .vip = pending->vip ? pending->mode : VipMode::NoSelect});
+    if (!pending->vip) return;
     CompleteMissionTipController::Instance().AddTipWinName(VIPComfirmArgs{false, pending->mode});
 }
 

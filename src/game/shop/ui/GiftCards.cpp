@@ -63,14 +63,6 @@ void ShowLine(const Weak<Entity>& holder, const Ref<PurchaseItemInfo>& line, std
     }
 }
 
-void CountPurchase(int id) {
-    Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(id);
-    if (!record) record = New<PlayerGiftNumData>();
-    record->buyNum += 1;
-    record->giftID = id;
-    PlayerGiftSystem::Instance().SaveData(id, record);
-}
-
 }  // namespace
 
 // SetWeaponIconAndMask
@@ -149,7 +141,6 @@ void GiftGoodsItem::Update() {
 void GiftGoodsItem::onBuySuccess(std::string sku) {
     const DataMgr::SaveScope saving;
     GoodsItemBase::onBuySuccess(sku);
-    CountPurchase(id);
     Events::Event_SwitchType.Dispatch(NewGiftType::GigBag, -1);
     Events::Event_BuyGiftSuccess.Dispatch();
 }
@@ -185,7 +176,6 @@ void HolidayGiftGoodItem::OnHolidayRunning(double seconds) {
 void HolidayGiftGoodItem::onBuySuccess(std::string sku) {
     const DataMgr::SaveScope saving;
     GoodsItemBase::onBuySuccess(sku);
-    CountPurchase(id);
     Events::Event_BuyGiftSuccess.Dispatch();
 }
 
@@ -244,7 +234,6 @@ void SuperSpecialGoodsItem::UpdateTime() {
 void SuperSpecialGoodsItem::onBuySuccess(std::string sku) {
     const DataMgr::SaveScope saving;
     GoodsItemBase::onBuySuccess(sku);
-    Player::player->SetSuperSpecialSoldOut();
     Events::Event_SwitchType.Dispatch(NewGiftType::Packages, -1);
     Events::Event_BuyGiftSuccess.Dispatch();
     Refresh(m_purchaseItem, {Player::player->data->SpecialGiftSoldOut});

@@ -141,15 +141,7 @@ void giftPopWin::Buy() {
                   {this, [this](std::string) { buy->SetInteractable(true); }});
 }
 
-void giftPopWin::OnBought(const Ref<PurchaseItem>& offer) {
-    {
-        const DataMgr::SaveScope saving;
-        Ref<PlayerGiftNumData> record = PlayerGiftSystem::Instance().GetData(offer->ID);
-        if (!record) record = New<PlayerGiftNumData>();
-        record->buyNum += 1;
-        record->giftID = offer->ID;
-        PlayerGiftSystem::Instance().SaveData(offer->ID, record);
-    }
+void giftPopWin::OnBought(const Ref<PurchaseItem>&) {
     Events::Event_BuyGiftSuccess.Dispatch();
     if (UIController::Instance().IsOpen(WinName::giftPopWin)) CloseSelf();
     Events::Event_PushGiftSuccess.Dispatch();

@@ -1,6 +1,5 @@
 #include "game/shop/ui/PremiumWindows.h"
 
-#include "engine/io/Settings.h"
 #include "game/app/account/AccountManager.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
@@ -11,6 +10,7 @@
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/Constant.h"
 #include "game/data/tables/ShopTables.h"
+#include "game/sdk/DroppedOrders.h"
 #include "game/sdk/facades/PaySDKBase.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/PurchaseSystem.h"
@@ -33,9 +33,6 @@ constexpr float kSelectedScale = 1.05f;
 constexpr int kFreeTrialDays = 7;
 constexpr int kFreeWeekPerks = 3;
 constexpr float kIconTurnSeconds = 0.35f;
-
-/// The store product of the free week, from the store's setup.
-std::string TrialProduct() { return Settings::GetString("store.vipTrialProduct"); }
 
 std::string PeriodName(VipMode mode) {
     switch (mode) {
@@ -112,7 +109,8 @@ void PremiumContent::Start() {
     CheckVIP();
     child.Clear();
     buy->AddListener({this, &PremiumContent::OnBuy});
-    if (const std::string trial = TrialProduct(); !trial.empty()) StoreCheckout::Store().InitGoodsInfo(trial, "1");
+    if (const std::string trial = DroppedOrders::PremiumTrialProduct(); !trial.empty())
+        StoreCheckout::Store().InitGoodsInfo(trial, "1");
     for (const Ref<PurchaseItem>& goods : PurchaseSystem::Instance().GetPurchaseItems(PurchaseItemType::Vip)) {
         for (const Weak<VIPGoodsItem>& cell : goodsItems) {
             if (cell && cell->key == goods->iapID) cell->Refresh(goods, {Ref<PremiumContent>(this)});
@@ -157,11 +155,13 @@ void PremiumContent::OnSelect(VipMode selected, const Ref<PurchaseItem>& goods) 
 void PremiumContent::OnBuy() {
     if (mode == VipMode::NoSelect || Player::player->IsVip() || !purchaseItem) return;
     const double usd = Util::ToFloat(purchaseItem->usdPrice);
+    // The choice goes with the order, so that one that reaches the game only at a later start grants the same.
     if (Player::player->data->HadFreeVip || mode != VipMode::Week) {
-        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, purchaseItem->sku, purchaseItem->name, usd,
-                           {this, &PremiumContent::OnPaid}, {this, &PremiumContent::OnFailed});
+        StoreCheckout::Buy({.offer = purchaseItem->ID}, "Shop", purchaseItem->usdPrice, purchaseItem->sku,
+                           purchaseItem->name, usd, {this, &PremiumContent::OnPaid}, {this, &PremiumContent::OnFailed});
     } else {
-        StoreCheckout::Buy("Shop", purchaseItem->usdPrice, TrialProduct(), purchaseItem->name, usd,
+        StoreCheckout::Buy({.offer = purchaseItem->ID, .trial = true}, "Shop", purchaseItem->usdPrice,
+                           DroppedOrders::PremiumTrialProduct(), purchaseItem->name, usd,
                            {this, &PremiumContent::OnTrial}, {this, &PremiumContent::OnTrialFailed});
     }
 }
@@ -170,9 +170,7 @@ void PremiumContent::OnPaid(std::string result) {
     WaitLoadingTools::SetActive(false);
     // Kept as delivered with the subscription, or the store's next delivery would grant it again.
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
-        if (const Ref<IapData> product =
-                Table<IapData>().Where([&](const IapData& row) { return row.iapID == purchaseItem->iapID; }))
-            Player::player->UpDataIapExpenditure(product->usd_price);
+        purchaseItem->GrantPaid({.offer = purchaseItem->ID});
         OnSuccess(false);
     });
     if (!delivered) return;
@@ -180,21 +178,28 @@ void PremiumContent::OnPaid(std::string result) {
     buy->entity->SetActive(false);
 }
 
-void PremiumContent::OnFailed(std::string) { WaitLoadingTools::SetActive(false); }
+void PremiumContent::OnFailed(std::string) {
+    PendingPurchases::Forget(purchaseItem->sku);
+    WaitLoadingTools::SetActive(false);
+}
 
 void PremiumContent::OnTrial(std::string result) {
     WaitLoadingTools::SetActive(false);
-    if (!DeliveredOrders::Deliver(result, [&] { OnSuccess(true); })) return;
+    const bool delivered = DeliveredOrders::Deliver(result, [&] {
+        purchaseItem->GrantPaid({.offer = purchaseItem->ID, .trial = true});
+        OnSuccess(true);
+    });
+    if (!delivered) return;
     UploadSave();
     buy->entity->SetActive(false);
 }
 
-void PremiumContent::OnTrialFailed(std::string) { WaitLoadingTools::SetActive(false); }
+void PremiumContent::OnTrialFailed(std::string) {
+    PendingPurchases::Forget(DroppedOrders::PremiumTrialProduct());
+    WaitLoadingTools::SetActive(false);
+}
 
 void PremiumContent::OnSuccess(bool freeVip) {
-    Player& player = *Player::player;
-    player.VIPChange(true, mode, freeVip);
-    player.AddEnergyToMax();
     UIController& windows = UIController::Instance();
     windows.PopupWin(VIPComfirmArgs{.mode = mode, .free = freeVip});
     windows.CloseWinImmediately(WinName::PremiumPopUI);
@@ -343,20 +348,19 @@ void PVPDetailPremiumPopUI::SelectYear() {
 
 void PVPDetailPremiumPopUI::OnBuy() {
     if (mode == VipMode::NoSelect || Player::player->CheckHavePVPPremium() || !currentItem) return;
-    StoreCheckout::Buy("Shop", currentItem->usdPrice, currentItem->sku, currentItem->name,
+    StoreCheckout::Buy({.offer = currentItem->ID}, "Shop", currentItem->usdPrice, currentItem->sku, currentItem->name,
                        Util::ToFloat(currentItem->usdPrice), {this, &PVPDetailPremiumPopUI::OnPaid},
-                       {this, [](const std::string&) { WaitLoadingTools::SetActive(false); }});
+                       {this, [sku = currentItem->sku](const std::string&) {
+                            PendingPurchases::Forget(sku);
+                            WaitLoadingTools::SetActive(false);
+                        }});
 }
 
 void PVPDetailPremiumPopUI::OnPaid(std::string result) {
     WaitLoadingTools::SetActive(false);
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
         PurchaseItem::GA(result, "Shop");
-        Player& player = *Player::player;
-        player.getPVPPremiumFromNet = true;
-        player.ChangeVIPPlus(mode);
-        // Counted as every other product bought with money is, and as the same order delivered at a later start.
-        DeliveredOrders::CountSpending(currentItem->sku);
+        currentItem->GrantPaid({.offer = currentItem->ID});
     });
     CloseSelf();
     if (delivered) UploadSave();

@@ -126,22 +126,29 @@ void PrivilegeCardItem::Buy() {
 
 void PrivilegeCardItem::OnPaid(std::string result) {
     WaitLoadingTools::SetActive(false);
-    const float price = ProductOf(privilegeCardData->iapId) ? ProductOf(privilegeCardData->iapId)->usd_price : 0;
+    const Ref<PurchaseItem> offer =
+        PurchaseSystem::Instance().GetPurchaseItemsByiapid(std::to_string(privilegeCardData->iapId));
     // The order is kept as delivered with the card, or the store's next delivery would start it again.
     const bool delivered = DeliveredOrders::Deliver(result, [&] {
         PurchaseItem::GA(result, "Shop");
-        Reward(0);
-        Player::player->UpDataIapExpenditure(price);
+        Reward(0, offer);
+        const Ref<IapData> product = ProductOf(privilegeCardData->iapId);
+        if (!offer && product) DeliveredOrders::CountSpending(product->sku());
     });
     if (delivered) AccountManager::Instance().Upload(true, {});
 }
 
-void PrivilegeCardItem::Reward(float bonus) const {
+void PrivilegeCardItem::Reward(float bonus, const Ref<PurchaseItem>& offer) const {
     using Tip = RewardTipController::RewardType;
     const PrivilegeCardData& card = *privilegeCardData;
     PrivilegeCardSystem& cards = PrivilegeCardSystem::Instance();
     const bool wasRunning = cards.IsInEffect();
-    cards.OnBuyPrivilegeCard(card.type, bonus);
+    // A paid card is granted as its offer is, whichever way its order reached the game.
+    if (offer) {
+        offer->GrantPaid({.offer = offer->ID});
+    } else {
+        cards.OnBuyPrivilegeCard(card.type, bonus);
+    }
     const auto diamonds = static_cast<int64_t>(std::nearbyint((bonus + 1) * static_cast<float>(card.nowDiamondReward)));
     // A new period pays its first day at once.
     const int64_t shownDiamonds = wasRunning ? diamonds : diamonds + card.dailyDiamondReward;

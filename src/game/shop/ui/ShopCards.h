@@ -10,6 +10,7 @@
 namespace game {
 
 class Clock;
+class PurchaseItem;
 class SavingPotInfo;
 struct PrivilegeCardData;
 
@@ -41,8 +42,9 @@ public:
     void Describe(Fields& fields) override;
     void InItItem(const Ref<PrivilegeCardData>& row);
     void SetItemText();
-    /// Starts or lengthens the card and shows what it paid; `bonus` is a share more of the first diamonds.
-    void Reward(float bonus) const;
+    /// Starts or lengthens the card and shows what it paid: through its paid `offer` when there is one, else with
+    /// `bonus`, a share more of the first diamonds.
+    void Reward(float bonus, const Ref<PurchaseItem>& offer = nullptr) const;
 
 private:
     void Start() override;
