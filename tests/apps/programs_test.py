@@ -34,6 +34,7 @@ class Programs(unittest.TestCase):
                              timeout=PATIENCE_SECONDS, cwd=self.folder)
         self.assertEqual(run.returncode, code, run.stderr)
         self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+        self.assertNotRegex(run.stderr, r"\d{40}", "a bound in words, not the largest number a type holds")
         return run.stderr
 
     def assertSays(self, told, *words):
@@ -44,6 +45,8 @@ class Programs(unittest.TestCase):
         script = self.write("play.drive", "wait 1\n")
         empty = self.folder / "empty"
         empty.mkdir()
+        source = str(Path(self.write("source/settings.json", "{}")).parent)
+        file = self.write("a-file", "")
         cases = [
             (["bowshot", "--scene", ""], ["--scene", "empty name"]),
             (["bowshot", "--scene="], ["--scene", "empty name"]),
@@ -55,24 +58,41 @@ class Programs(unittest.TestCase):
             (["look", "--content", str(self.folder / "missing"), "Models/Any"], ["--content", "no folder"]),
             (["look", "--content", str(empty), "Models/Any"], ["--content", "holds no packed content"]),
             (["look", "--turn"], ["--turn"]),
+            (["look", "--quality", "-1", "Models/Any"], ["--quality", "from 0 to 3, not -1"]),
+            (["look", "--quality", "99", "Models/Any"], ["--quality", "from 0 to 3, not 99"]),
+            (["look", "--seconds", "-1", "Models/Any"], ["--seconds", "0 or more, not -1"]),
+            (["look", "--zoom", "0", "Models/Any"], ["--zoom", "above 0, not 0"]),
+            (["look", "--quality=", "Models/Any"], ["--quality", "empty value"]),
+            (["look", "--seconds=", "Models/Any"], ["--seconds", "empty value"]),
+            (["look", "--turn=", "Models/Any"], ["--turn", "empty value"]),
+            (["look", "--yaw=", "Models/Any"], ["--yaw", "empty value"]),
             (["previews", "--content", str(empty), "--output", str(self.folder / "clips")],
              ["--content", "holds no packed content"]),
             (["previews", "--content", str(CONTENT)], ["--content and --output"]),
             (["previews", "--jobs", "-2", "--content", str(CONTENT), "--output", str(self.folder / "clips")],
              ["--jobs"]),
+            (["previews", "--jobs", "-1", "--content", str(CONTENT), "--output", str(self.folder / "clips")],
+             ["--jobs", "0 or more, not -1"]),
+            (["previews", "sheet", "--step", "0", script], ["--step", "1 or more, not 0"]),
             (["pack", str(empty), str(self.folder / "packed")], ["holds no settings.json"]),
             (["pack", str(self.folder / "missing"), str(self.folder / "packed")], ["no folder"]),
             (["pack", "--fast", "content", "out"], ["no option --fast"]),
+            (["pack", "--cache=", source, str(self.folder / "packed")], ["--cache", "empty path"]),
+            (["pack", source, file], [file, "which is a file"]),
+            (["pack", source, file + "/packed"], [file + "/packed", "lies under the file " + file]),
+            (["pack", "--cache", file, source, str(self.folder / "packed")], ["--cache", "which is a file"]),
         ]
         for command, words in cases:
             with self.subTest(command):
                 self.assertSays(self.refused(*command), *words)
         self.assertFalse((self.folder / "packed").exists(), "pack of no content wrote nothing")
+        self.assertFalse(Path(file + "-cache").exists(), "pack into a file made no cache beside it")
         self.assertFalse((self.folder / "clips").exists())
 
     def test_a_script_that_counts_or_waits_below_zero_is_refused(self):
         for line, words in [("wait -5", ["wait -5", "0 or more", "-5"]), ("monkey -3", ["monkey -3", "-3"]),
-                            ("monkey 2.5", ["whole number"]), ("hold Shop -1", ["0 or more"]),
+                            ("monkey 2.5", ["whole number"]),
+                            ("monkey 99999999999999", ["from 0 to 2147483647, not 99999999999999"]), ("hold Shop -1", ["0 or more"]),
                             ("background -1", ["0 or more"])]:
             with self.subTest(line):
                 script = self.write("bad.drive", f"{line}\n")

@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <optional>
 
+#include "apps/host/CommandLine.h"
+
 namespace drive {
 
 using namespace engine;
@@ -64,9 +66,8 @@ float Arguments::Seconds() {
 
 int Arguments::Count() {
     const std::string word = Word();
-    const std::optional<int> count = TryParseInt(word);
-    if (!count || *count < 0) throw Error(fmt::format("expected a whole number, 0 or more, not {}", word));
-    return *count;
+    if (const std::string problem = host::WholeNumberProblem(word, 0); !problem.empty()) throw Error(problem);
+    return ParseInt(word);
 }
 
 std::string Arguments::Rest() {

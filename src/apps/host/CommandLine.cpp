@@ -1,6 +1,7 @@
 #include "apps/host/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,9 @@ constexpr int kLongestSide = 8192;
 /// The first of the packed files that a run reads.
 constexpr char kPackedSettings[] = "settings.json";
 constexpr char kWanted[] = "give it the folder that the build packs the content into";
+
+/// A value given, as a message shows it.
+std::string Shown(std::string_view text) { return text.empty() ? "an empty value" : std::string(text); }
 
 void ReadSize(const std::string& text, HostOptions& options) {
     const List<std::string> sides = Split(text, 'x');
@@ -55,8 +59,8 @@ void ReadSeed(const std::string& text, HostOptions& options) {
     uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (!isWhole || error != std::errc() || end != text.data() + text.size()) {
-        throw CLI::ValidationError("--seed",
-                                   fmt::format("expected a whole number from 0 to {}, not {}", UINT64_MAX, text));
+        throw CLI::ValidationError(
+            "--seed", fmt::format("expected a whole number from 0 to {}, not {}", UINT64_MAX, Shown(text)));
     }
     options.seed = seed;
 }
@@ -124,7 +128,101 @@ void RefuseUnknownOptions(const CLI::App& app, const std::vector<std::string>& a
     }
 }
 
+/// Every option and argument given an empty value that its own check let by, in the subcommands given too.
+void RefuseEmptyValues(const CLI::App& app, const std::string& program) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_type_size_max() == 0) continue;
+        if (std::ranges::none_of(option->results(), &std::string::empty)) continue;
+        throw CLI::ValidationError(option->get_name(),
+                                   fmt::format("was given an empty value; {} --help tells what it takes", program));
+    }
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+        // An option group has no name, and its options are the program's own.
+        if (sub->get_name().empty() || sub->parsed()) RefuseEmptyValues(*sub, program);
+    }
+}
+
+/// A number that a program can use: not infinite, nor "nan".
+std::optional<float> FiniteNumber(const std::string& text) {
+    const std::optional<float> value = TryParseFloat(text);
+    if (value && std::isfinite(*value)) return value;
+    return std::nullopt;
+}
+
 }  // namespace
+
+CLI::Validator FolderToWrite(const std::string& wanted) {
+    return CLI::Validator(
+        [wanted](const std::string& path) -> std::string {
+            if (path.empty()) return "was given an empty path; give it " + wanted;
+            std::error_code ignored;
+            // The nearest of the path and the folders above it that exists must be a folder.
+            for (std::filesystem::path at = std::filesystem::absolute(path, ignored); !at.empty();
+                 at = at.parent_path()) {
+                if (!std::filesystem::exists(at, ignored)) {
+                    if (at == at.parent_path()) break;
+                    continue;
+                }
+                if (std::filesystem::is_directory(at, ignored)) return "";
+                if (at == std::filesystem::absolute(path, ignored)) {
+                    return fmt::format("was given {}, which is a file; give it {}", path, wanted);
+                }
+                return fmt::format("was given {}, which lies under the file {}; give it {}", path, at.string(), wanted);
+            }
+            return "";
+        },
+        "FOLDER");
+}
+
+std::string WholeNumberProblem(std::string_view text, int64_t low, int64_t high) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    const bool isWhole = !digits.empty() && std::ranges::all_of(digits, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isInBounds = error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+    if (isWhole && isInBounds) return "";
+    // A whole number too large even for 64 bits is still a whole number, and only out of bounds.
+    const bool isTooLarge = isWhole && !text.starts_with('-') && (error != std::errc() || value > high);
+    if (high == std::numeric_limits<int>::max() && !isTooLarge)
+        return fmt::format("expected a whole number, {} or more, not {}", low, Shown(text));
+    return fmt::format("expected a whole number from {} to {}, not {}", low, high, Shown(text));
+}
+
+CLI::Validator WholeNumber(int low, int high) {
+    return CLI::Validator([=](const std::string& text) { return WholeNumberProblem(text, low, high); }, "WHOLE");
+}
+
+CLI::Validator NumberFrom(float low, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const std::optional<float> value = FiniteNumber(text);
+            if (value && *value >= low) return "";
+            return fmt::format("expected {}, {} or more, not {}", what, low, Shown(text));
+        },
+        "NUMBER");
+}
+
+CLI::Validator NumberAbove(float low, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const std::optional<float> value = FiniteNumber(text);
+            if (value && *value > low) return "";
+            return fmt::format("expected {} above {}, not {}", what, low, Shown(text));
+        },
+        "NUMBER");
+}
+
+CLI::Validator NumberBetween(float low, float high, const std::string& what) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const std::optional<float> value = FiniteNumber(text);
+            if (value && *value > low && *value < high) return "";
+            return fmt::format("expected {} above {} and below {}, not {}", what, low, high, Shown(text));
+        },
+        "NUMBER");
+}
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, HostOptions& options)
     : app_(std::make_unique<CLI::App>(description, program)) {
@@ -198,6 +296,7 @@ int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>&
         std::vector<const char*> words;
         for (const std::string& argument : arguments) words.push_back(argument.c_str());
         app.parse(static_cast<int>(words.size()), words.data());
+        RefuseEmptyValues(app, app.get_name());
         return program();
     } catch (const CLI::Success& help) {
         return app.exit(help);

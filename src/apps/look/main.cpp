@@ -16,17 +16,6 @@ constexpr float kFramesPerSecond = 30;
 constexpr int kLongestSide = 8192;
 constexpr float kWidestView = 180;
 
-/// What lies between two bounds, which are left out.
-CLI::Validator Between(float low, float high, const std::string& what) {
-    return CLI::Validator(
-        [=](const std::string& text) -> std::string {
-            const std::optional<float> value = TryParseFloat(text);
-            if (value && *value > low && *value < high) return "";
-            return fmt::format("expected {} above {} and below {}, not {}", what, low, high, text);
-        },
-        "NUMBER");
-}
-
 struct Request {
     std::vector<std::string> assets;
     std::string output = "look.png";
@@ -53,19 +42,20 @@ void DeclareOptions(CLI::App& app, Request& request) {
                                    side);
             },
             "WIDTHxHEIGHT"));
-    app.add_option("--seconds", request.seconds, "Game time to run first");
-    app.add_option("--quality", request.quality, "0 to 3; the game starts at 2");
+    app.add_option("--seconds", request.seconds, "Game time to run first")->check(host::NumberFrom(0, "seconds"));
+    app.add_option("--quality", request.quality, "0 to 3; the game starts at 2")->check(host::WholeNumber(0, 3));
     app.add_option("--turn", request.turn, "Degrees to turn each prefab by");
     app.add_flag("--same-size", request.sameSize, "Scale the prefabs to one size");
     app.add_flag("--no-floor", request.noFloor, "Leave the floor out");
-    app.add_option("--fov", shot.fieldOfView, "Vertical field of view")->check(Between(0, kWidestView, "degrees"));
+    app.add_option("--fov", shot.fieldOfView, "Vertical field of view")
+        ->check(host::NumberBetween(0, kWidestView, "degrees"));
     app.add_option_function<std::string>("--content", Paths::SetInstall, "The packed content folder")
         ->check(host::PackedContentCheck());
 
     CLI::App& camera = *app.add_option_group("Camera", "Any of these moves a scene's own camera too");
     camera.add_option("--yaw", shot.yaw, "Degrees around the subject; 0 is its front");
     camera.add_option("--pitch", shot.pitch, "Degrees above it");
-    camera.add_option("--zoom", shot.zoom, "Above 1 is closer")->check(CLI::PositiveNumber);
+    camera.add_option("--zoom", shot.zoom, "Above 1 is closer")->check(host::NumberAbove(0, "a zoom"));
     const auto addPoint = [&](const char* name, std::optional<Vec3>& point, const char* help) {
         camera.add_option_function<Triple>(
                   name, [&point](Triple xyz) { point = Vec3(xyz[0], xyz[1], xyz[2]); }, help)

@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", request.content, "The packed content folder")->check(host::PackedContentCheck());
     app.add_option("--output", request.output, "The folder of the clips");
     app.add_option("--jobs", request.jobs, "Processes at once; by default a third of the processors")
-        ->check(CLI::NonNegativeNumber);
+        ->check(host::WholeNumber(0));
     app.add_flag("--force", request.force, "Film again even when the content is unchanged");
     std::vector<std::string> sheetClips;
     std::string sheetFile = "previews.png";
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     CLI::App& sheet = *app.add_subcommand("sheet", "Lays out pictures of clips in a PNG file, to look at them");
     sheet.add_option("clips", sheetClips, "The clips, one row each")->required()->check(CLI::ExistingFile);
     sheet.add_option("-o,--output", sheetFile, "The PNG file to write");
-    sheet.add_option("--step", sheetStep, "Every how many pictures one is shown")->check(CLI::PositiveNumber);
+    sheet.add_option("--step", sheetStep, "Every how many pictures one is shown")->check(host::WholeNumber(1));
     app.require_subcommand(0, 1);
     return host::RunProgram(app, argc, argv, [&] {
         if (sheet.parsed()) return ContactSheet(sheetClips, sheetStep, sheetFile), 0;

@@ -1,8 +1,12 @@
 #include "engine/render/Texture.h"
 
+#include <memory>
+
 #include <GLES3/gl3.h>
 
+#include "engine/render/Display.h"
 #include "engine/render/gpu/Mipmaps.h"
+#include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/State.h"
 
 namespace engine {
@@ -10,11 +14,9 @@ namespace {
 
 /// Rows of a bitmap in the driver's own byte order, four channels each, a single channel as white with that alpha:
 /// the software renderer fills a textured rectangle on its fast path only from such a texture.
-std::vector<uint8_t> InDriverOrder(const Bitmap& bitmap, int firstRow, int endOfRows) {
+void InDriverOrder(const Bitmap& bitmap, int firstRow, int endOfRows, uint8_t* to) {
     const size_t count = static_cast<size_t>(endOfRows - firstRow) * bitmap.width;
     const uint8_t* from = bitmap.pixels.data() + bitmap.Offset(0, firstRow);
-    std::vector<uint8_t> texels(count * 4);
-    uint8_t* to = texels.data();
     if (bitmap.channels == 1) {
         for (size_t i = 0; i < count; ++i, to += 4) {
             to[0] = to[1] = to[2] = 255;
@@ -28,7 +30,31 @@ std::vector<uint8_t> InDriverOrder(const Bitmap& bitmap, int firstRow, int endOf
             to[3] = from[3];
         }
     }
-    return texels;
+}
+
+/// Where the pictures are turned into the driver's order on their way to it, each level after the one above. The same
+/// memory serves every picture, for memory that a program has not touched before is cleared by the system as it is
+/// first touched, which cost more than the turning itself; only a picture larger than any before it grows it.
+/// Pictures go to the driver on the one thread that draws.
+uint8_t* Scratch(size_t bytes) {
+    static std::unique_ptr<uint8_t[]> memory;
+    static size_t size = 0;
+    if (bytes > size) {
+        // Left uninitialised, since every byte handed over is written first.
+        memory.reset();
+        memory.reset(new uint8_t[bytes]);
+        size = bytes;
+    }
+    return memory.get();
+}
+
+/// The bytes of a level and of all the smaller ones below it.
+size_t LevelsBytes(int width, int height, bool smaller) {
+    size_t bytes = static_cast<size_t>(width) * height * 4;
+    for (; smaller && (width > 1 || height > 1); width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+        bytes += gpu::SmallerLevelBytes(width, height);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -90,14 +116,14 @@ void Texture::Bind(int unit) {
     if (isNew) ApplySampling();
     const bool whole = isNew || mipmaps;
     const int firstRow = whole ? 0 : firstStaleRow_, endOfRows = whole ? Height() : endOfStaleRows_;
-    std::vector<uint8_t> texels = InDriverOrder(bitmap_, firstRow, endOfRows);
+    uint8_t* texels = Scratch(LevelsBytes(Width(), endOfRows - firstRow, mipmaps));
+    InDriverOrder(bitmap_, firstRow, endOfRows, texels);
     const auto upload = [&](int level, int width, int height, int row) {
         if (isNew) {
             glTexImage2D(GL_TEXTURE_2D, level, gpu::kDriverOrder, width, height, 0, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
-                         texels.data());
+                         texels);
         } else {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, height, gpu::kDriverOrder, GL_UNSIGNED_BYTE,
-                            texels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, height, gpu::kDriverOrder, GL_UNSIGNED_BYTE, texels);
         }
     };
     upload(0, Width(), endOfRows - firstRow, firstRow);
@@ -106,7 +132,9 @@ void Texture::Bind(int unit) {
     // Made here with its own filter, they are the same, and the texture is only ever read.
     if (mipmaps) {
         for (int level = 1, width = Width(), height = Height(); width > 1 || height > 1; ++level) {
-            texels = gpu::SmallerLevel(texels.data(), width, height);
+            uint8_t* smaller = texels + static_cast<size_t>(width) * height * 4;
+            gpu::SmallerLevel(texels, width, height, smaller);
+            texels = smaller;
             width = std::max(width / 2, 1);
             height = std::max(height / 2, 1);
             upload(level, width, height, 0);
@@ -115,9 +143,14 @@ void Texture::Bind(int unit) {
     endOfStaleRows_ = 0;
 }
 
+void Texture::HandOver() {
+    if (Display::IsOpen() && !IsHandedOver()) Bind(gpu::kScratchUnit);
+}
+
 Bitmap Texture::Level(int level) {
     const Bitmap& pixels = Pixels();
-    std::vector<uint8_t> texels = InDriverOrder(pixels, 0, pixels.height);
+    std::vector<uint8_t> texels(static_cast<size_t>(pixels.width) * pixels.height * 4);
+    InDriverOrder(pixels, 0, pixels.height, texels.data());
     int width = pixels.width, height = pixels.height;
     for (int shrunk = 0; shrunk < level && (width > 1 || height > 1); ++shrunk) {
         texels = gpu::SmallerLevel(texels.data(), width, height);

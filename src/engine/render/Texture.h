@@ -36,6 +36,11 @@ public:
     uint32_t Revision() const { return revision_; }
 
     virtual void Bind(int unit);
+    /// Hands the picture to the graphics device now, as its first drawing would, so that the frame that first draws
+    /// it finds it there. Does nothing while the display is closed, nor once the device holds the picture as it is.
+    void HandOver();
+    /// Whether the device holds the picture as it stands.
+    bool IsHandedOver() const { return storage_.Exists() && endOfStaleRows_ == 0; }
     /// One level of the mipmaps, in four channels, as a texture with mipmaps holds it on the device.
     Bitmap Level(int level);
 

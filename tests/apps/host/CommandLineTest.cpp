@@ -67,7 +67,11 @@ TEST(CommandLine, AProgramsOwnOptionsEndWithTheUsualCodes) {
         {{"--count", "3"}, 3, ""},
         {{"--count=", "4"}, 2, "--count"},
         {{"--count", "many"}, 2, "--count"},
-        {{"--count", "-1"}, 2, "--count"},
+        {{"--count", "-1"}, 2, "--count: expected a whole number, 0 or more, not -1"},
+        {{"--count", "99999999999"}, 2, "from 0 to 2147483647, not 99999999999"},
+        // An option that no check guards takes no empty value either, in a subcommand too.
+        {{"part", "--depth="}, 2, "--depth: was given an empty value; sample --help tells what it takes"},
+        {{"part", "--depth", ""}, 2, "--depth: was given an empty value"},
         {{"--colour", "red"}, 2, "there is no option --colour (given red); sample --help lists the options"},
         {{"part", "--depth", "2"}, 0, ""},
         {{"part", "--count", "2"}, 2, "no option --count"},
@@ -76,7 +80,7 @@ TEST(CommandLine, AProgramsOwnOptionsEndWithTheUsualCodes) {
     for (const auto& [given, exitCode, told] : cases) {
         CLI::App app("A sample", "sample");
         int count = 0, depth = 0;
-        app.add_option("--count", count)->check(CLI::NonNegativeNumber);
+        app.add_option("--count", count)->check(WholeNumber(0));
         app.add_subcommand("part")->add_option("--depth", depth);
         std::vector<std::string> arguments = given;
         arguments.insert(arguments.begin(), "sample");
@@ -92,6 +96,27 @@ TEST(CommandLine, AProgramsOwnOptionsEndWithTheUsualCodes) {
         EXPECT_EQ(ended, exitCode) << said;
         EXPECT_THAT(said, HasSubstr(told)) << given.front();
         EXPECT_EQ(std::ranges::count(said, '\n'), told.empty() ? 0 : 1) << said;
+    }
+}
+
+TEST(CommandLine, AWholeNumberOutOfBoundsNamesTheBounds) {
+    constexpr int64_t kOpen = std::numeric_limits<int>::max();
+    const std::tuple<std::string, int64_t, int64_t, std::string> cases[] = {
+        {"3", 0, 3, ""},
+        {"2147483647", 0, kOpen, ""},
+        {"-1", 0, 3, "expected a whole number from 0 to 3, not -1"},
+        {"4", 0, 3, "expected a whole number from 0 to 3, not 4"},
+        {"-1", 0, kOpen, "expected a whole number, 0 or more, not -1"},
+        {"0", 1, kOpen, "expected a whole number, 1 or more, not 0"},
+        {"2.5", 0, kOpen, "expected a whole number, 0 or more, not 2.5"},
+        {"", 0, kOpen, "expected a whole number, 0 or more, not an empty value"},
+        {"-99999999999999999999", 0, kOpen, "expected a whole number, 0 or more, not -99999999999999999999"},
+        // Too large is not "not a whole number".
+        {"99999999999999", 0, kOpen, "expected a whole number from 0 to 2147483647, not 99999999999999"},
+        {"99999999999999999999", 0, kOpen, "expected a whole number from 0 to 2147483647, not 99999999999999999999"},
+    };
+    for (const auto& [text, low, high, problem] : cases) {
+        EXPECT_EQ(WholeNumberProblem(text, low, high), problem) << text << " from " << low << " to " << high;
     }
 }
 

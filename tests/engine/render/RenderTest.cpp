@@ -647,6 +647,40 @@ TEST_F(Drawing, MipmapsAreTheRenderersOwnToTheByte) {
     EXPECT_EQ(pasted->Level(5).pixels.size(), 4u);
 }
 
+TEST_F(Drawing, APictureHandedOverAheadIsTheOneThatItsFirstDrawingWouldHaveHandedOver) {
+    std::mt19937 random(11);
+    Bitmap noise = Bitmap::Blank(37, 21);
+    for (uint8_t& byte : noise.pixels) byte = static_cast<uint8_t>(random());
+    const std::string png = noise.EncodePng();
+    const auto packed = [&] {
+        const auto texture = New<Texture>();
+        texture->ReadBytes(png);
+        texture->mipmaps = true;
+        return texture;
+    };
+    // A larger picture first, whose bytes the smaller one's hand-over must not show.
+    Bitmap grey = Bitmap::Blank(64, 64);
+    std::ranges::fill(grey.pixels, 171);
+    const auto large = New<Texture>(grey);
+    large->mipmaps = true;
+    large->HandOver();
+    const Ref<Texture> ahead = packed(), late = packed();
+    ahead->HandOver();
+    EXPECT_TRUE(ahead->IsHandedOver());
+    EXPECT_FALSE(late->IsHandedOver());
+    for (int level = 0; level < 6; ++level) {
+        EXPECT_EQ(gpu::ReadLevel(*ahead, level).pixels, gpu::ReadLevel(*late, level).pixels) << level;
+    }
+    // A patch waits for the next hand-over, which takes it.
+    ahead->Paste(Bitmap::Blank(3, 2), 4, 5);
+    EXPECT_FALSE(ahead->IsHandedOver());
+    ahead->HandOver();
+    EXPECT_TRUE(ahead->IsHandedOver());
+    for (int level = 0; level < 6; ++level) {
+        EXPECT_EQ(gpu::ReadLevel(*ahead, level).pixels, ahead->Level(level).pixels) << level;
+    }
+}
+
 TEST_F(Drawing, OverlayShowsTheSmallerLevelThatAShrunkTextureReads) {
     // Blocks of two texels square, each of its own colour, which the half-size level keeps as its texels: drawn at
     // half its size, every pixel shows one block's colour, in its place, and follows a change of the texture.

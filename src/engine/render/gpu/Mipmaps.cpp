@@ -81,16 +81,21 @@ void HalveEvenly(const uint8_t* texels, int width, uint8_t* to, int smallerWidth
 
 }  // namespace
 
+size_t SmallerLevelBytes(int width, int height) {
+    return static_cast<size_t>(std::max(width / 2, 1)) * std::max(height / 2, 1) * 4;
+}
+
 std::vector<uint8_t> SmallerLevel(const uint8_t* texels, int width, int height) {
+    std::vector<uint8_t> smaller(SmallerLevelBytes(width, height));
+    SmallerLevel(texels, width, height, smaller.data());
+    return smaller;
+}
+
+void SmallerLevel(const uint8_t* texels, int width, int height, uint8_t* to) {
     const int smallerWidth = std::max(width / 2, 1), smallerHeight = std::max(height / 2, 1);
     const std::vector<Tap> across = Taps(width, smallerWidth, smallerHeight, true);
     const std::vector<Tap> up = Taps(height, smallerWidth, smallerHeight, false);
-    std::vector<uint8_t> smaller(static_cast<size_t>(smallerWidth) * smallerHeight * 4);
-    uint8_t* to = smaller.data();
-    if (Halves(across) && Halves(up)) {
-        HalveEvenly(texels, width, to, smallerWidth, smallerHeight);
-        return smaller;
-    }
+    if (Halves(across) && Halves(up)) return HalveEvenly(texels, width, to, smallerWidth, smallerHeight);
     const size_t row = static_cast<size_t>(width) * 4;
     for (const Tap& y : up) {
         const uint8_t* low = texels + y.first * row;
@@ -104,7 +109,6 @@ std::vector<uint8_t> SmallerLevel(const uint8_t* texels, int width, int height) 
             }
         }
     }
-    return smaller;
 }
 
 }  // namespace engine::gpu

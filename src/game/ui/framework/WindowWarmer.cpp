@@ -47,6 +47,10 @@ Routine WindowWarmer::Warm(List<WinName> names) {
         for (const Ref<Texture>& picture : PicturesOf(prefab)) {
             picture->DecodeAhead();
             while (picture->IsDecodingAhead()) co_await NextFrame();
+            if (picture->IsHandedOver()) continue;
+            // The device takes a picture only on the thread that draws: one a frame, so that no frame waits long.
+            picture->HandOver();
+            co_await NextFrame();
         }
     }
 }

@@ -1,4 +1,5 @@
-// While the hub idles, the pictures of the windows that it leads to are decoded ahead of their first opening.
+// While the hub idles, the pictures of the windows that it leads to are decoded and handed to the graphics device ahead
+// of their first opening.
 
 #include <thread>
 
@@ -20,7 +21,8 @@ List<Ref<Texture>> PicturesOf(WinName window) {
 }
 
 bool AreReady(const List<Ref<Texture>>& pictures) {
-    return pictures.All([](const Ref<Texture>& picture) { return picture->ArePixelsReady(); });
+    return pictures.All(
+        [](const Ref<Texture>& picture) { return picture->ArePixelsReady() && picture->IsHandedOver(); });
 }
 
 class WarmingAhead : public support::GameTest {
