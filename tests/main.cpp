@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/io/Paths.h"
@@ -24,6 +25,8 @@ class Sandbox : public testing::EmptyTestEventListener {
         // depend on which tests ran before it.
         engine::Random::SetSource({});
         engine::Random::Seed(0);
+        // Nor on the date at which a test before it set the clock.
+        engine::WallClock::FollowSystem();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
