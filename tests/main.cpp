@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/FrameLoop.h"
+#include "game/app/GameHooks.h"
+#include "game/core/time/TimeUtil.h"
+#include "support/Content.h"
 
 namespace {
 
@@ -21,16 +25,34 @@ class Sandbox : public testing::EmptyTestEventListener {
         // depend on which tests ran before it.
         engine::Random::SetSource({});
         engine::Random::Seed(0);
+        // Nor on the date at which a test before it set the clock.
+        engine::WallClock::FollowSystem();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
         engine::FrameLoop::Shutdown();
+        ForgetTheRun();
         // The folders that a test chose were in its own data folder, which goes.
         engine::Paths::SetData("");
         engine::Paths::SetInstall("");
         for (const std::string& report : engine::Errors::Take()) ADD_FAILURE() << "unexpected error: " << report;
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// What a test's run leaves that a new process would not have: the game's frame hooks, which the root component
+    /// empties as a run ends and a test that starts the game in part leaves as they are; the server's time, which a
+    /// process keeps once it has heard it; and the content that the test laid over the game's.
+    static void ForgetTheRun() {
+        using namespace game::GameHooks;
+        for (engine::Chain<>* hook : {&OnGameUpdate, &OnGameLateUpdate, &OnGameFixUpdate, &OnBack, &OnAllInitComplete,
+                                      &OnGameInit, &OnGameQuit}) {
+            hook->Clear();
+        }
+        OnGameApplicationFocus.Clear();
+        OnBackApplication.Clear();
+        game::TimeUtil::ForgetServerTime();
+        support::RemoveAddedContent();
     }
 
     std::string folder_;

@@ -159,5 +159,22 @@ TEST_F(GameServerRoutes, AnEndedSeasonsStandingIsKeptThroughARepeatedEntry) {
     }
 }
 
+// A player whose first word to a board is an entry that names an ended season: his record gets both standings at
+// once.
+TEST_F(GameServerRoutes, AnEndedSeasonIsKeptForAPlayerWithNoStandingYet) {
+    for (const std::string mode : {"pvp", "gve"}) {
+        SCOPED_TRACE(mode);
+        const Player newcomer = SignIn({{"type", "visitor"}});
+        const Json answer =
+            Ask("activity/" + mode + "/season", {{"name", "Newcomer"}, {"cup", "40"}, {"season", "5"}}, newcomer.token);
+        ASSERT_EQ(answer["code"].ToText(), "200") << answer.Dump();
+        const Json record = State()[mode][newcomer.id];
+        ASSERT_TRUE(record["pre"].Has("season")) << record.Dump();
+        EXPECT_EQ(record["pre"]["season"].AsInt(), 5);
+        EXPECT_EQ(record["now"]["score"].AsInt(), 40);
+        EXPECT_EQ(record["now"]["name"].ToText(), "Newcomer");
+    }
+}
+
 }  // namespace
 }  // namespace standin

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/AssetArchive.h"
+#include "engine/scene/AssetLoader.h"
 
 namespace support {
 namespace {
@@ -53,6 +54,12 @@ pack::Options WriteSources(const ContentFiles& files) {
     return options;
 }
 
+/// The archives that `AddContent` mounted.
+List<std::shared_ptr<AssetArchive>>& Added() {
+    static List<std::shared_ptr<AssetArchive>> added;
+    return added;
+}
+
 std::vector<std::string> Compile(const pack::Options& options) {
     std::vector<std::string> problems = pack::Pack(options).problems;
     std::string folder = options.source + "/";
@@ -67,8 +74,15 @@ std::vector<std::string> Compile(const pack::Options& options) {
 void AddContent(const ContentFiles& files) {
     pack::Options options = WriteSources(files);
     if (auto problems = Compile(options); !problems.empty()) throw Error(fmt::to_string(fmt::join(problems, "\n")));
-    Assets::Mount(AssetArchive::Open(options.output + "/" + AssetArchive::kBuiltInFile));
+    const std::shared_ptr<AssetArchive> archive = AssetArchive::Open(options.output + "/" + AssetArchive::kBuiltInFile);
+    Assets::Mount(archive);
+    Added().Add(archive);
     Beneath() = options;
+}
+
+void RemoveAddedContent() {
+    for (const std::shared_ptr<AssetArchive>& archive : Added()) engine::detail::MountedArchives().Remove(archive);
+    Added().Clear();
 }
 
 std::vector<std::string> ContentProblems(const ContentFiles& files) { return Compile(WriteSources(files)); }

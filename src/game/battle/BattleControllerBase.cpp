@@ -174,6 +174,7 @@ void BattleControllerBase::Clear() {
 void BattleControllerBase::EndExit() {
     Clear();
     Events::Event_BattleExitEnd.Dispatch();
+    LeaveHeard();
 }
 
 // Leaving

@@ -150,6 +150,8 @@ protected:
     virtual void LeaveScreens() {}
     /// The last of the way out, before the battle ends.
     virtual void LeaveEnds() {}
+    /// Once the battle has ended and whoever waits for the exit has heard of it: what the kind gives back to the menus.
+    virtual void LeaveHeard() {}
 
     /// The seconds after which the cover comes down as a battle starts, is refused or is left.
     static constexpr float kCoverSeconds = 0.5f;
@@ -191,7 +193,8 @@ protected:
     bool Decide(bool won, const std::function<void()>& first = {}, const std::function<void()>& then = {});
     /// Every aspect hears that the battle is left.
     void TellExit(OutGameStation station);
-    /// The last of every exit: the battle ends (`Clear`), and whoever waits for the exit hears of it.
+    /// The last of every exit: the battle ends (`Clear`), whoever waits for the exit hears of it, and then the kind
+    /// gives back what it lent the battle (`LeaveHeard`).
     void EndExit();
 
     /// Whether a battle of the kind has been entered and not yet left.

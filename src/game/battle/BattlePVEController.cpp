@@ -450,7 +450,7 @@ void BattlePVEController::LeaveScreens() {
     Events::Event_BattleController.Dispatch("ExitBattle");
 }
 
-void BattlePVEController::LeaveEnds() {
+void BattlePVEController::LeaveHeard() {
     boosName.clear();
     WeaponSystem::Instance().RestoreEquipWeapon();
 }

@@ -121,7 +121,8 @@ private:
     void LeaveBegins() override;
     /// Who waits for the exit (the guide) hears of it once the menus are back, before the aspects do.
     void LeaveScreens() override;
-    void LeaveEnds() override;
+    /// The boss's name goes, and the player's own weapon comes back, once the exit has been heard.
+    void LeaveHeard() override;
     void Clear() override;
 
     Ref<Mission> landMission;

@@ -44,22 +44,25 @@ struct Mode {
         // The game names the season that has ended, or -1 when it only enters the running one again. The standing
         // of an ended season is kept the first time that it is named: an entry that the game repeats, after a stop
         // with the season's award still to be confirmed, already carries the reset standing of the next.
+        // Each standing is looked up afresh, since making one member of the player's record may move the others.
         const int season = call.Number("season");
-        Json& kept = Standing(call, "pre");
-        const bool known = kept.Has("season") && kept["season"].AsInt() == season;
-        if (season > 0 && !known) {
+        if (season > 0 && !Keeps(call, season)) {
             Json ended = Standing(call);
             ended.Set("season", season);
-            kept = std::move(ended);
+            Standing(call, "pre") = std::move(ended);
         }
         return Json::Object({{"now", Update(call)}, {"pre", Summary(call, "pre")}});
     }
 
+    /// Whether the caller's standing of that ended season is kept.
+    bool Keeps(const Call& call, int season) const {
+        const Json& ended = Standing(call, "pre");
+        return ended.Has("season") && ended["season"].AsInt() == season;
+    }
+
     /// The board of a past season: the caller's standing only in the season that it was kept for.
     Board PastBoard(const Call& call, int season) const {
-        const Json& ended = Standing(call, "pre");
-        const bool played = ended.Has("season") && ended["season"].AsInt() == season;
-        return Rivals::Board(kTopScore, call.playerId, played ? ended : Json(), season);
+        return Rivals::Board(kTopScore, call.playerId, Keeps(call, season) ? Standing(call, "pre") : Json(), season);
     }
 };
 

@@ -55,6 +55,13 @@ TEST(Mesh, RefusesDamagedBytes) {
 }
 
 TEST(Display, SaysInOneLineThatThereIsNone) {
+    // A process opens its display once and keeps it.
+    if (Display::IsOpen()) GTEST_SKIP() << "an earlier test of this process opened the display";
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> driver = kept("SDL_VIDEODRIVER"), display = kept("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", true);
     unsetenv("DISPLAY");
     try {
@@ -64,6 +71,13 @@ TEST(Display, SaysInOneLineThatThereIsNone) {
         EXPECT_TRUE(std::string_view(error.what()).starts_with("There is no display"));
     }
     EXPECT_FALSE(Display::IsOpen());
+    for (const auto& [name, value] : {std::pair{"SDL_VIDEODRIVER", driver}, {"DISPLAY", display}}) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
 }
 
 /// The quality level of a new process, before any test chose one.

@@ -158,6 +158,8 @@ TEST(Component, AChangeOfActivityInsideAHookRunsWholeAndTheOuterOneGoesOn) {
 
 TEST(Component, MayDestroyItsEntityInsideAnyHook) {
     Scene::Active();
+    // What an earlier test of the process left may still go in these frames, and nothing of this test may stay.
+    RunFrames();
     const int before = Object::LiveCount();
     for (const char* hook : {"create", "enable", "start", "update", "disable", "destroy"}) {
         const Ref<Entity> entity = Entity::Create("doomed");
@@ -173,7 +175,7 @@ TEST(Component, MayDestroyItsEntityInsideAnyHook) {
         EXPECT_EQ(hooks.find("destroy"), hooks.size() - std::size("destroy")) << hooks;
     }
     RunFrames();
-    EXPECT_EQ(Object::LiveCount(), before);
+    EXPECT_LE(Object::LiveCount(), before);
 }
 
 TEST(Component, AnErrorInOneHookLeavesTheFrameIntact) {

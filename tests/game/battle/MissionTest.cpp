@@ -11,8 +11,11 @@
 #include "game/battle/steps/PlayerMove.h"
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/events/Events.h"
 #include "game/data/profile/Player.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
+#include "game/data/tables/PlayerData.h"
 #include "game/player/animation/AnimPlay.h"
 #include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/progression/PlayerLevels.h"
@@ -210,6 +213,35 @@ TEST_F(Missions, RestartAndExitAreSafeAtAnyMoment) {
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Scene::Find("BattleController"));
     }
+}
+
+// Whoever waits for the exit hears of it once the battle has gone, while the mission's boss and its lent weapon are
+// still its own; they go after.
+TEST_F(Missions, TheExitIsHeardOnceTheBattleHasGoneAndBeforeTheLentWeaponGoesBack) {
+    WeaponSystem& weapons = WeaponSystem::Instance();
+    const int own = Table<PlayerData>().Where()->equipWeapon;
+    ASSERT_NE(own, kCrossbow);
+    weapons.TemporaryEquipWeapon(weapons.GetWeapon(kCrossbow));
+    Start(100101);
+    Battle().boosName = "Boss_Test";
+    struct Heard {
+        bool battleGone;
+        std::string boss;
+        int weapon;
+    };
+    std::optional<Heard> heard;
+    const Ref<Object> listener = New<Object>();
+    Events::Event_BattleExitEnd.Register({listener, [&] {
+                                              heard = Heard{!Battle().TaskCtrl && !Battle().GetCtrl<BattleAICtrl>(),
+                                                            Battle().boosName, weapons.currentWeapon->weaponID};
+                                          }});
+    Leave();
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_TRUE(heard->battleGone) << "the battle is cleared before the exit is heard";
+    EXPECT_EQ(heard->boss, "Boss_Test");
+    EXPECT_EQ(heard->weapon, kCrossbow);
+    EXPECT_EQ(Battle().boosName, "");
+    EXPECT_EQ(weapons.currentWeapon->weaponID, own);
 }
 
 TEST_F(Missions, TheOtherWeaponsWinToo) {

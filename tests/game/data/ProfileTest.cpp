@@ -4,11 +4,13 @@
 #include "game/core/ConstKey.h"
 #include "game/core/Prompts.h"
 #include "game/core/events/Events.h"
+#include "game/core/time/Clock.h"
 #include "game/data/enums/ShopEnums.h"
 #include "game/data/profile/Rewards.h"
 #include "game/data/profile/RoleOutfit.h"
 #include "game/data/store/LocalFileMgr.h"
 #include "game/data/tables/PlayerCollectionTables.h"
+#include "game/data/tables/PlayerDeviceTables.h"
 #include "game/data/tables/RankTables.h"
 #include "support/Content.h"
 #include "support/Hooks.h"
@@ -71,6 +73,29 @@ TEST_F(Profile, ARestoredSaveIsReadAndWrittenFromThenOn) {
     player->diamond->Earn(1);
     RestartAt(kNow);
     EXPECT_EQ(player->diamond->OwnCount(), 51);
+}
+
+// The clocks of the replaced save neither run on nor write into the restored one, and whoever holds a clock of an id
+// that the restored save keeps hears the restored period.
+TEST_F(Profile, ARestoredSaveBringsItsOwnClocksAndTheReplacedOnesStop) {
+    Clock::AddOrUpdate("kept", TimerMgr::GetNow(), 600);
+    const std::string archive = DataMgr::Instance().PlayerSql2Json();
+    const Ref<Clock> kept = Clock::AddOrUpdate("kept", TimerMgr::GetNow().AddSeconds(-599), 600);
+    const Ref<Clock> later = Clock::AddOrUpdate("later", TimerMgr::GetNow(), 1);
+    std::string ends;
+    kept->OnClockEnd += [&] { ends += "kept "; };
+    later->OnClockEnd += [&] { ends += "later "; };
+
+    DataMgr::Instance().Json2PlayerSql(archive, false);
+    EXPECT_EQ(Clock::Get("kept"), kept) << "its holder keeps hearing it";
+    EXPECT_GT(kept->GetCDTime(), 590);
+    EXPECT_FALSE(Clock::Get("later"));
+    RunSeconds(2);
+    EXPECT_EQ(ends, "");
+    EXPECT_FALSE(Table<PlayerTimeData>().Where([](const PlayerTimeData& row) { return row.timeID == "later"; }));
+    kept->totalSeconds = 1;
+    RunFrames();
+    EXPECT_EQ(ends, "kept ");
 }
 
 TEST_F(Profile, MoneyAnnouncesEachChangeAndCountsWhatIsSpent) {

@@ -58,8 +58,16 @@ TEST(Rows, AccountTokensAreNeitherLoggedNorStored) {
 }
 
 TEST(Rows, DefaultSettingsFollowTheSystemLocale) {
+    // The process's locale goes back as it was, for the tests after this one.
+    const char* const before = std::getenv("LC_ALL");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
     setenv("LC_ALL", "pt_BR.UTF-8", 1);
     EXPECT_EQ(PlayerSettingData::DefineDefault()[0]->language, "Portuguese");
+    if (kept) {
+        setenv("LC_ALL", kept->c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/kinds/Holiday.h"
 #include "game/ai/actor/view/AITransform.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/events/Events.h"
 #include "game/core/util/Parsing.h"
 #include "game/data/enums/AIModelID.h"
@@ -13,8 +14,9 @@
 namespace game {
 namespace {
 
-/// The models that have been loaded, so that the next actor of one has its view at once.
-std::unordered_map<AIModelID, Weak<AITransform>> aiTransformCache;
+/// The models that have been loaded in this run, so that the next actor of one has its view at once. A run that
+/// starts later in the same process may lay other content over the game's, so it loads its own.
+RunStatic<std::unordered_map<AIModelID, Weak<AITransform>>> aiTransformCache;
 
 std::unordered_map<std::string, AIKinds::Factory>& Factories() {
     static std::unordered_map<std::string, AIKinds::Factory> factories;

@@ -43,6 +43,33 @@ void Clock::Init() {
     }
 }
 
+void Clock::ReadRestoredSave() {
+    // A stopped clock would still run out, and empty a row of the restored save under its id.
+    for (const Ref<Clock>& clock : running.Snapshot()) {
+        if (Get(clock->ID) != clock) clock->Unhook();
+    }
+    for (const std::string& id : clockList.Keys()) {
+        const Ref<Clock> clock = clockList[id];
+        if (const Ref<PlayerTimeData> row = StoredRow(id)) {
+            clock->Read(*row);
+        } else {
+            clock->Unhook();
+            clockList.Remove(id);
+        }
+    }
+    for (const Ref<PlayerTimeData>& row : Table<PlayerTimeData>().WhereList()) {
+        if (!CotentClock(row->timeID)) Add(row, false);
+    }
+}
+
+void Clock::Read(const PlayerTimeData& row) {
+    const bool wasRunning = running.Contains(this);
+    recordTime = row.time;
+    totalSeconds = static_cast<float>(row.totalSeconds);
+    if (wasRunning || !IsTimeOut()) Hook();
+    OnUpdateClock();
+}
+
 Ref<Clock> Clock::Get(const std::string& id) { return clockList.GetOr(id); }
 
 Ref<Clock> Clock::Get(SkillName name) {

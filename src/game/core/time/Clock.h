@@ -29,6 +29,10 @@ public:
 
     /// Registers a running clock for every stored row.
     static void Init();
+    /// The save has been replaced: a registered clock takes its period from the restored save's row of its id, and
+    /// goes with the replaced save when the restored one has none; a restored row without a clock gets a running one.
+    /// Whoever holds a clock that stays keeps hearing it.
+    static void ReadRestoredSave();
     /// Empty when no such clock is registered.
     static Ref<Clock> Get(const std::string& id);
     static Ref<Clock> Get(SkillName name);
@@ -62,6 +66,8 @@ public:
 
 private:
     void Construct() override { Hook(); }
+    /// Takes the period of that row, running while it lasts or if it ran already.
+    void Read(const PlayerTimeData& row);
     void Hook();
     void Unhook();
     void OnUpdate();

@@ -15,6 +15,11 @@ void SetServerTime(DateTime serverUtc) {
 
 }  // namespace
 
+void ForgetServerTime() {
+    IsSync = false;
+    _serverOffset = 0;
+}
+
 void SetServerTs(std::string_view strTime) { SetServerTime(DateTime::Parse(strTime)); }
 
 void SetServerTS(int64_t sts) { SetServerTime(GetServerTS(sts)); }

@@ -9,6 +9,8 @@ namespace game::TimeUtil {
 /// Whether a server time was ever received.
 inline bool IsSync = false;
 
+/// Forgets the server's time, as a process that has heard none: the corrected times are the device's own again.
+void ForgetServerTime();
 /// Takes the server's UTC time as text; throws when it is no date.
 void SetServerTs(std::string_view strTime);
 void SetServerTS(int64_t sts);

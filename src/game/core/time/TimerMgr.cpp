@@ -4,6 +4,7 @@
 #include "game/core/ConstKey.h"
 #include "game/core/events/Events.h"
 #include "game/core/time/Clock.h"
+#include "game/data/store/DataMgr.h"
 #include "game/data/store/LocalFileMgr.h"
 
 namespace game {
@@ -36,9 +37,14 @@ void TimerMgr::Init(const Ref<AsyncLoadProcess>& process) {
     m_startTime = DateTime::Now();
     m_startRealtime = m_realTimeSinceStartUp = Time::UnscaledNow();
     Clock::Init();
+    // Before the systems that read a restored save again, so that they find its clocks.
+    DataMgr::Instance().onSaveReplaced -= {this, &TimerMgr::OnSaveReplaced};
+    DataMgr::Instance().onSaveReplaced += {this, &TimerMgr::OnSaveReplaced};
     CheckNewDay();
     process->SetComplete();
 }
+
+void TimerMgr::OnSaveReplaced() { Clock::ReadRestoredSave(); }
 
 void TimerMgr::LetGo() {
     for (const Weak<Timer>& timer : List<Weak<Timer>>(timerList)) {

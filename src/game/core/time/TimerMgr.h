@@ -44,6 +44,8 @@ private:
 
     void Update();
     void CheckNewDay() const;
+    /// The clocks follow a restored save.
+    void OnSaveReplaced();
     bool TakeTimeScale(float order);
 
     /// A timer that may count, with the order in which the timers were made, in which they count.

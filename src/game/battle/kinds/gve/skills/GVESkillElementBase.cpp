@@ -265,7 +265,9 @@ void GVESkillElementMarkable::OnFrame() {
 void GVESkillElementMarkable::MarkTarget() {
     const Ref<Camera> camera = Camera::Main();
     if (camera) {
-        const RaycastHit hit = Physics::Raycast(camera->entity->Position(), camera->entity->Forward(), kMarkRange);
+        // Past the player's own body, as the crosshair sees: looking down at a monster close by meets it first.
+        const RaycastHit hit = Physics::Raycast(camera->entity->Position(), camera->entity->Forward(), kMarkRange,
+                                                ~LayerMask::Of({Layer::kPlayer}));
         const Ref<AITransform> view =
             hit && hit.entity->Layer() == Layer::kRagDoll ? hit.entity->GetInParents<AITransform>() : nullptr;
         const Ref<AIBase> monster = view ? view->parent.Lock() : nullptr;

@@ -4,6 +4,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/input/Key.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/ai/actor/AIInfo.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
@@ -22,6 +25,7 @@
 #include "game/battle/kinds/gve/skills/GVESkillEagle.h"
 #include "game/battle/kinds/gve/skills/GVESkillGuards.h"
 #include "game/battle/kinds/gve/skills/GVESkillKnife.h"
+#include "game/core/Layer.h"
 #include "game/core/events/Events.h"
 #include "game/data/enums/BuffEnums.h"
 #include "game/data/profile/Player.h"
@@ -180,6 +184,33 @@ TEST_F(DefenceSkillUse, TheVolleyStrikesTheMarkAndItsNearestAndADefendersLeavesI
     ASSERT_EQ(group.Count(), 3);
     EXPECT_FALSE(group.Any([&](const auto& entry) { return entry.ai.Lock() == marked; })) << "never the target";
     EXPECT_EQ(group[0].ai.Lock(), near[0]);
+}
+
+// A monster close below the player, as one at the crystal is seen: the camera's ray passes through the player's own
+// body before it meets the monster.
+TEST_F(DefenceSkillUse, TheVolleyAndTheEagleMarkAMonsterCloseBelowThePlayer) {
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Ref<Collider> own = Me()->entity->Get<Collider>();
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->entity->Layer(), Layer::kPlayer);
+    const Ref<GVEAIBase> close = Monster(Me()->entity->Position() - Centre() + Vec3(0.3f, 0, 2.5f));
+    const Vec3 monster = close->view()->Position() + Vec3(0, 1, 0);
+    const Vec3 chest = own->WorldBounds().center + Vec3(0, 0.4f, 0);
+    camera->entity->SetPosition(chest - Normalized(monster - chest) * 1.5f);
+    camera->entity->LookAt(monster);
+    const RaycastHit first = Physics::Raycast(camera->entity->Position(), camera->entity->Forward(), 100);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first.collider, own) << "the ray meets the player's body first";
+
+    const std::pair<const char*, Ref<GVESkillElementMarkable>> skills[] = {
+        {"volley", PlayerSkill<GVESkillElement_ArrowAttack>("GVESkillElement_ArrowAttack")},
+        {"eagle", PlayerSkill<GVESkillElement_Eagle>("GVESkillElement_Eagle")}};
+    for (const auto& [name, skill] : skills) {
+        SCOPED_TRACE(name);
+        skill->MarkTarget();
+        EXPECT_EQ(skill->aimTarget.Lock(), close);
+    }
 }
 
 TEST_F(DefenceSkillUse, TheRainStrikesWithinItsRadiusAndSlowsOnlyThoseItSpares) {
