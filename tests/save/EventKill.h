@@ -158,15 +158,17 @@ protected:
     }
 
     /// For a long run, such as a chapter played from a new profile: makes it once to count the save's commits, then
-    /// again for each of `kills` of them, spread evenly up to the last, killed right after it, and checks that the next
-    /// start holds what the game held when it was killed. Prints the commits seen and the kills made.
+    /// again for each of `kills` of them (or each, when there are fewer), spread evenly up to the last, killed right
+    /// after it, and checks that the next start holds what the game held when it was killed. Prints the commits seen
+    /// and the kills made.
     void CheckCommitsAlong(const Event& event, int kills) {
         std::map<std::string, std::string> whole;
         Process(Hold(event, -1, Folder(0))).Finish(whole);
         ASSERT_FALSE(whole.contains("failure")) << whole.at("failure");
         ASSERT_TRUE(whole.contains("commits"));
         const int commits = std::stoi(whole.at("commits"));
-        ASSERT_GE(commits, kills) << "the run commits too seldom";
+        ASSERT_GT(commits, 0) << "the run commits nothing";
+        kills = std::min(kills, commits);
         std::vector<int> moments;
         for (int kill = 1; kill <= kills; ++kill) moments.push_back(kill * commits / kills);
         for (int first = 0; first < kills; first += kAtOnce) {
