@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -156,9 +157,62 @@ protected:
         }
     }
 
+    /// For a long run, such as a chapter played from a new profile: makes it once to count the save's commits, then
+    /// again for each of `kills` of them (or each, when there are fewer), spread evenly up to the last, killed right
+    /// after it, and checks that the next start holds what the game held when it was killed. Prints the commits seen
+    /// and the kills made.
+    void CheckCommitsAlong(const Event& event, int kills) {
+        std::map<std::string, std::string> whole;
+        Process(Hold(event, -1, Folder(0))).Finish(whole);
+        ASSERT_FALSE(whole.contains("failure")) << whole.at("failure");
+        ASSERT_TRUE(whole.contains("commits"));
+        const int commits = std::stoi(whole.at("commits"));
+        ASSERT_GT(commits, 0) << "the run commits nothing";
+        kills = std::min(kills, commits);
+        std::vector<int> moments;
+        for (int kill = 1; kill <= kills; ++kill) moments.push_back(kill * commits / kills);
+        for (int first = 0; first < kills; first += kAtOnce) {
+            const int last = std::min(first + kAtOnce, kills) - 1;
+            std::vector<std::map<std::string, std::string>> cut(last - first + 1), opened(last - first + 1);
+            const auto at = [&](int index) { return Hold(event, moments[index], Folder(index - first)); };
+            RunTogether(first, last, at, cut);
+            RunTogether(first, last, [&](int index) { return Open(event, Folder(index - first)); }, opened);
+            for (int index = first; index <= last; ++index) {
+                SCOPED_TRACE(fmt::format("killed after commit {} of {}", moments[index], commits));
+                const std::map<std::string, std::string>& killed = cut[index - first];
+                const std::map<std::string, std::string>& next = opened[index - first];
+                ASSERT_TRUE(killed.contains("killed") && killed.contains("held")) << Failures(killed);
+                ASSERT_TRUE(next.contains("opened")) << Failures(next);
+                EXPECT_EQ(Failures(next), "");
+                EXPECT_EQ(next.at("opened"), killed.at("held")) << "the next start lost what had been saved";
+            }
+        }
+        std::printf("%d commits of the save seen, %d kills made\n", commits, kills);
+    }
+
 private:
     /// Runs that share the processor.
     static constexpr int kAtOnce = 3;
+
+    /// A new game made to make the event, killed right after that commit of the save (never for -1), which first tells
+    /// what the game holds then.
+    std::function<void(Process&)> Hold(const Event& event, int killAt, const std::string& folder) {
+        return [this, &event, killAt, folder](Process& self) {
+            std::filesystem::remove_all(folder);
+            Live(self, folder, [&] {
+                if (event.prepare) event.prepare();
+                int commits = 0;
+                DataMgr::Instance().afterCommit = [&](int) {
+                    if (++commits != killAt) return;
+                    self.Tell("held", event.read());
+                    raise(SIGKILL);
+                };
+                event.make();
+                DataMgr::Instance().afterCommit = nullptr;
+                self.Tell("commits", std::to_string(commits));
+            });
+        };
+    }
 
     static std::string Folder(int slot) {
         return (std::filesystem::path(std::getenv("XDG_DATA_HOME")) / fmt::format("kill{}", slot)).string();

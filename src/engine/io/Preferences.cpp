@@ -33,10 +33,19 @@ Json& Values() {
     return values;
 }
 
+int holds = 0;
+/// Whether a change waits for the end of a hold.
+bool heldChange = false;
+
 // The file is written whole from memory each time, so one that could not be written, as on a full disk, is mended by
 // the next write that can be. Until then play goes on with what memory holds.
 void Save() {
     static bool failing = false;
+    if (holds > 0) {
+        heldChange = true;
+        return;
+    }
+    heldChange = false;
     try {
         Files::Write(File(), Values().Dump(1), {.ownerOnly = true});
         failing = false;
@@ -92,6 +101,13 @@ void Remove(std::string_view key) {
 void RemoveAll() {
     Values() = Json::Object();
     Save();
+}
+
+void Hold() { ++holds; }
+
+void Release() {
+    if (holds == 0 || --holds > 0) return;
+    if (heldChange) Save();
 }
 
 }  // namespace engine::Preferences

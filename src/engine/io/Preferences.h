@@ -20,6 +20,11 @@ void SetFloat(std::string_view key, float value);
 void Remove(std::string_view key);
 void RemoveAll();
 
+/// While held, changes stay in memory, and the file is written once when the hold ends: a game's save holds them
+/// while it gathers a frame's changes, so that they reach the disk after the save that they go with.
+void Hold();
+void Release();
+
 /// Called right after each write of the file, so that a test can stop the game there.
 inline std::function<void()> afterWrite;
 

@@ -377,6 +377,8 @@ Routine BattlePVEController::ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tas
     co_await NextFrame();
     StopTheWorld();
     GetCtrl<BattleValueCtrl>()->OnTaskResult(true, battleTaskInfo, successedTasks);
+    // In the frame of the win's rewards, so that the pot's share and the counts go into the same commit.
+    GetCtrl<BattleUIController>()->RecordResult(true);
     co_await Frames(2);
     GetCtrl<BattleUIController>()->OnTaskResult(true, battleTaskInfo, successedTasks);
 }

@@ -9,12 +9,15 @@
 #include "game/app/LoginState.h"
 #include "game/core/GameDebug.h"
 #include "game/core/Prompts.h"
+#include "game/data/store/DataMgr.h"
 
 namespace game::NetWorkHttp {
 namespace {
 
 // Queries and forms carry tokens and codes, so the log never sees them.
 void Send(const Ref<HttpRequest>& request, Reply success, Reply failure, int timeout, const Headers& headers) {
+    // The server keeps what it is told, so what the game saved before it asked is in the save first.
+    DataMgr::Instance().CommitFrame();
     request->timeoutSeconds = static_cast<float>(timeout);
     for (const auto& [name, value] : headers) request->SetHeader(name, value);
     request->Send([success, failure](const Ref<HttpRequest>& done) {

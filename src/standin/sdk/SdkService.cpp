@@ -59,6 +59,8 @@ Json ReadServiceFile(std::string_view name) {
 }
 
 void WriteServiceFile(std::string_view name, const Json& content) {
+    // What the game saved before it called the service is in the save before the service's own record changes.
+    game::DataMgr::Instance().CommitFrame();
     Files::Write(ServiceFile(name), content.Dump(2), {.ownerOnly = true});
     game::DataMgr::Instance().CountCommit();
 }

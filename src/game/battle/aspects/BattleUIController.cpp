@@ -45,14 +45,16 @@ bool IsBossHunt() { return Battle<BattlePVEController>()->Rules().isBossHunt; }
 
 void CountUp(std::string_view key) { LocalFileMgr::SetInt(key, LocalFileMgr::GetInt(key, 0) + 1); }
 
-void RecordBattle() {
+void CountBattle() {
     UIAdsController& ads = UIAdsController::Instance();
     for (const RewardAdsType placement : {RewardAdsType::AdRefreshSkill, RewardAdsType::AdGetAllSkill}) {
         if (const Ref<AdsItem> item = ads.GetAdsItem(placement)) item->Reset();
     }
     CountUp("PlayMissionCount");
     ads.OnBattlePass();
+}
 
+void ResetBattleAids() {
     const auto isDarkness = [](const Ref<DailyModifier>& rule) { return rule.Is<DarknessDescendsModifier>(); };
     if (Battle<BattlePVEController>()->IsDailyChallenge() &&
         DailyChallenge::Instance().allDailyModifiers.Any(isDarkness))
@@ -121,14 +123,19 @@ void BattleUIController::OnContinue() {
 
 void BattleUIController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
                                       const Tasks& successedTasks) {
-    const Ref<Mission> mission = Battle<BattlePVEController>()->m_mission;
     AudioController::Instance().StopAudio(AudioType::Effect);
-    RecordBattle();
-    if (result) RecordWin(mission);
+    // A win was recorded with its rewards, two frames before it is shown.
+    if (!result) RecordResult(false);
+    ResetBattleAids();
     Screens().ShowResult(result, battleTaskInfo, successedTasks,
                          Completion<>([] { BattleCtrl<BattleAICtrl>()->FreezeAllAI(); }));
     Screens().ShowMenus(false);
     StartRoutine(RecommendWeapon(result));
+}
+
+void BattleUIController::RecordResult(bool won) {
+    CountBattle();
+    if (won) RecordWin(Battle<BattlePVEController>()->m_mission);
 }
 
 void BattleUIController::OnExit(OutGameStation station) {

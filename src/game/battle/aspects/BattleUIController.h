@@ -30,6 +30,9 @@ public:
     void OnRestart(const Level& levelInfo) override;
     void OnNextEvent(const Node& lastNodeInfo, const Node& nodeInfo) override;
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) override;
+    /// Counts the attempt, and a win's share of the saving pot and its plot, in the frame that saves its result: a
+    /// loss's as it is decided, a win's beside its rewards, before the result is shown.
+    void RecordResult(bool won);
     void OnPause() override;
     void OnContinue() override;
     void OnExit(OutGameStation station) override;

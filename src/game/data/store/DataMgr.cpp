@@ -7,8 +7,11 @@
 #include "engine/io/Database.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "game/app/signin/SaveCloudNode.h"
 #include "game/core/ConstKey.h"
 #include "game/core/GameDebug.h"
@@ -110,9 +113,15 @@ void JudgeAndRemoveConfig() {
 
 }  // namespace
 
-DataMgr::DataMgr() = default;
+DataMgr::DataMgr() : endedFrame_(Time::FrameCount()) {}
 
-DataMgr::~DataMgr() = default;
+DataMgr::~DataMgr() {
+    FrameLoop::On(Phase::EndOfFrame).Remove({this, &DataMgr::EndFrame});
+    CommitFrame();
+}
+
+// Subscribed after the engine's own steps of the frame's end, so that what their routines write is in the commit too.
+void DataMgr::Construct() { FrameLoop::On(Phase::EndOfFrame).Add({this, &DataMgr::EndFrame}); }
 
 void DataMgr::Init(const Ref<AsyncLoadProcess>& process) {
     process->Reset();
@@ -238,6 +247,11 @@ void DataMgr::JudgeTable() {
 }
 
 void DataMgr::OpenScope() {
+    // A frame's changes are saved together at its end, whatever scopes they came in. Outside a frame (a test, a
+    // start-up step run straight, the closing of the game) the outermost scope commits as it closes, and so does one
+    // inside the opening's own transaction, which ends first.
+    if (scope_.depth == 0 && !holdsFrame_ && player_ && Time::FrameCount() != endedFrame_ && !player_->InTransaction())
+        return HoldFrame();
     if (scope_.depth++ > 0) return;
     scope_ = {.depth = 1, .behind = !unsaved_.IsEmpty(), .changes = std::exchange(unsaved_, {})};
     if (!player_) return;
@@ -272,6 +286,27 @@ void DataMgr::CloseScope() {
     onSaveFailed.CallGuarded("telling that the game was not saved", scope_.diskFull);
 }
 
+void DataMgr::HoldFrame() {
+    holdsFrame_ = true;
+    // The preferences that go with the frame's changes reach their file after them.
+    Preferences::Hold();
+    // The frame's own level, then the caller's.
+    OpenScope();
+    OpenScope();
+}
+
+void DataMgr::CommitFrame() {
+    if (!holdsFrame_ || scope_.depth > 1) return;
+    holdsFrame_ = false;
+    CloseScope();
+    Preferences::Release();
+}
+
+void DataMgr::EndFrame() {
+    endedFrame_ = Time::FrameCount();
+    CommitFrame();
+}
+
 void DataMgr::CountCommit() {
     ++commits_;
     if (afterCommit) afterCommit(commits_);
@@ -300,6 +335,7 @@ void DataMgr::Fail(const Error& error) {
 }
 
 void DataMgr::DisposeDB() {
+    CommitFrame();
     // The tables stay readable once the files are closed, so those of the configuration not read yet are read now.
     if (config_) {
         config_->Transaction([&] {
@@ -354,13 +390,16 @@ void DataMgr::DeleteAllData() {
 
 std::string DataMgr::PlayerFile() { return Paths::Data(m_playerName); }
 
-void DataMgr::CopyPlayerFile(const std::string& to) const {
+void DataMgr::CopyPlayerFile(const std::string& to) {
+    CommitFrame();
     if (player_) player_->Checkpoint();
     Files::Copy(PlayerFile(), to, {.ownerOnly = true, .durable = true});
 }
 
 std::string DataMgr::PlayerSql2Json() {
     if (!player_ || !Files::Exists(PlayerFile())) return "";
+    // The archive leaves the game: it holds what the frame has changed so far, committed.
+    CommitFrame();
     Table<PlayerData>().Update(&PlayerData::UserVersion, Util::VersionToInt());
     PlayerSql2JsonResult = CloudArchive::Export(*player_);
     // The text itself holds the account's tokens.
@@ -380,7 +419,9 @@ void DataMgr::Json2PlayerSql(const std::string& json, bool fromServer) {
 }
 
 void DataMgr::ReplaceSave(const CloudArchive& archive) {
-    // The event's transaction lives on the connection that is about to close.
+    // What the frame changed before the archive came is kept, in case the archive cannot be restored. The event's
+    // transaction lives on the connection that is about to close.
+    CommitFrame();
     if (scope_.depth > 0) throw Error("The save cannot be replaced while an event is being saved");
     const std::string file = PlayerFile();
     const std::string draft = file + ".new";

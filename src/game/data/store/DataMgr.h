@@ -48,10 +48,12 @@ public:
 
     DataMgr();
     ~DataMgr() override;
+    void Construct() override;
 
     /// Saves everything that `work` writes to the player's tables in one step, so that an event is kept whole or not
-    /// at all. A transaction inside another joins it, and the outermost writes when it ends; one that throws still
-    /// writes what it changed, since memory keeps it. Never wait for a frame inside one.
+    /// at all. While a frame runs it joins the frame's commit at the frame's end, which no earlier commit splits it
+    /// from; outside a frame the outermost writes when it ends. One that throws still writes what it changed, since
+    /// memory keeps it. Never wait for a frame inside one.
     template <class Work>
     void Transaction(Work&& work) {
         const SaveScope scope;
@@ -65,8 +67,11 @@ public:
         SaveScope(const SaveScope&) = delete;
         SaveScope& operator=(const SaveScope&) = delete;
     };
+    /// Commits what the frame has gathered so far, now: call it before a write outside the save that must come after
+    /// the save's, such as the store's ledger. Does nothing inside a `SaveScope`, whose writes wait for its end.
+    void CommitFrame();
     /// Whether some change has not reached the file yet.
-    bool HasUnsaved() const { return !unsaved_.IsEmpty() || scope_.failed; }
+    bool HasUnsaved() const { return !unsaved_.IsEmpty() || scope_.failed || holdsFrame_; }
     /// Counts a write that is kept whole outside the save, as a commit of it.
     void CountCommit();
 
@@ -115,7 +120,7 @@ public:
 
     static std::string PlayerFile();
     /// Copies the save with its latest writes, which a plain copy of the open file would miss.
-    void CopyPlayerFile(const std::string& to) const;
+    void CopyPlayerFile(const std::string& to);
     /// The save as a cloud archive; empty when there is no save file.
     std::string PlayerSql2Json();
     /// Replaces the save by an archive. Throws on a bad one, and the save stays as it was.
@@ -137,6 +142,10 @@ private:
 
     void OpenScope();
     void CloseScope();
+    /// Begins gathering the frame's writes, when a write comes outside a scope while a frame runs.
+    void HoldFrame();
+    /// At the frame's end.
+    void EndFrame();
     void Save(RowChange change);
     void Run(RowChange& change);
     void Fail(const Error& error);
@@ -172,6 +181,10 @@ private:
     OrderedMap<int, Ref<GVELevelInfo>> gveLevels_;
     OrderedMap<std::string, Ref<Bundle>> levelBundles_;
     Scope scope_;
+    /// Whether the outermost level of `scope_` is the frame's, open until the frame ends.
+    bool holdsFrame_ = false;
+    /// The last frame whose end has been seen: a write while a later one runs waits for that frame's end.
+    int64_t endedFrame_ = 0;
     int commits_ = 0;
     bool toldMended_ = false;
     /// The changes of events that could not be saved, in order.

@@ -84,8 +84,8 @@ template <class Test, class Row>
 concept RowTest = std::predicate<Test&, const Row&>;
 
 /// One table, held whole in memory. Callers get the cached rows themselves: changing one changes the cache, and
-/// `Update` writes it. Every write reaches the file at once, or with the rest of its event inside
-/// `DataMgr::Transaction`. A test is a function of `const Row&`.
+/// `Update` writes it. Every write reaches the file with the rest of its frame, or at once outside a frame unless it is
+/// inside `DataMgr::Transaction`. A test is a function of `const Row&`.
 template <class Row>
 class SqlService final : public SqlServiceBase {
 public:

@@ -113,5 +113,32 @@ TEST_F(SpecialCard, TalentPointsBoughtOnTheCardAreSoldOnce) {
     EXPECT_FALSE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI)) << "a sold offer sells nothing more";
 }
 
+TEST_F(SpecialCard, AWeaponBoughtOnTheCardIsSavedWithItsSoldMark) {
+    const Ref<PurchaseItem> offer = WeaponOffer();
+    ASSERT_TRUE(offer);
+    const Ref<WeaponInfo> weapon = offer->WeaponList.First();
+    offer->SoldOut = false;
+    offer->DiamondPrice = 300;
+    offer->SpecialDisCount = 1;
+    Player::player->Write(&PlayerData::diamond, int64_t{500});
+    const Ref<SpeacialData> slot =
+        Table<SpeacialData>().Where([&](const SpeacialData& row) { return row.GiftID == weapon->weaponID; });
+    ASSERT_TRUE(slot) << "the day's set stores the offer";
+    Open(WinName::SubpageUI);
+    const Ref<SpecialGoodsItem> card = Place();
+    card->Refresh(offer, {0});
+    card->buyButton->onClick();
+    Settle();
+    ASSERT_TRUE(Windows().IsOpen(WinName::BuyWeaponWindowUI));
+    int commits = 0;
+    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
+    Tap("BuyWeaponWindowUI/Confirm");
+    DataMgr::Instance().afterCommit = nullptr;
+    EXPECT_EQ(commits, 1) << "the weapon, its price and the sold mark in one save";
+    EXPECT_TRUE(weapon->IsOwned());
+    EXPECT_TRUE(offer->SoldOut);
+    EXPECT_TRUE(slot->isbuy);
+}
+
 }  // namespace
 }  // namespace game

@@ -78,6 +78,11 @@ bool BattlePVPController::BeginEntry() {
     }
     GameDebug::Log("PVP map {0}, scene {1}", PVPLevel->ID, PVPLevel->levelInfo->sceneName);
     pvpTestCup = Player::player->data->cup;
+    // The match is open from the frame that pays its entry, which the lobby's stamina and the count join in one
+    // commit: a kill while its map loads leaves a match that the next start charges as lost, never an entry paid for
+    // nothing.
+    const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
+    Player::player->OpenPVPMatch(season ? season->id : 1);
     return true;
 }
 
@@ -150,9 +155,7 @@ void BattlePVPController::RestartAttempt() {
 }
 
 Routine BattlePVPController::StartRoutineSteps() {
-    // From here until the result, a match that the game does not see end costs a last place at the next start.
-    const Ref<SeasonInfo> season = SeasonSystem::Instance().currentSeasonInfo;
-    Player::player->OpenPVPMatch(season ? season->id : 1);
+    // From the entry until the result, a match that the game does not see end costs a last place at the next start.
     haveStartTask = true;
     co_await RunStepQueue(BattlePVPProcess::Names());
     ForEachOwnCtrl([](PVPBattleCtrl& ctrl) { ctrl.OnNextEvent(); });
