@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/PointerEvent.h"
+#include "game/ui/framework/UICommpont.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIModel.h"
 
@@ -135,6 +136,8 @@ void PressBack(Driver& driver) {
 /// Wherever the play has got to, the back key and the controls on the screen must lead back to the hub. A battle gets
 /// there through its pause window or its result.
 void FindTheWayHome(Driver& driver) {
+    // A scene without the game's windows has no hub to go back to.
+    if (!game::UICommpont::Instance()) return;
     // While a battle loads, no window is current for a while; after that, a screen without one leaves the player stuck.
     const auto hasWindow = [] { return game::UIController::Instance().CurrentWinName() != game::WinName::None; };
     if (!Try(driver, [&](Driver& hands) { hands.WaitUntil(hasWindow, kLongestFreezeSeconds); })) return;
