@@ -11,6 +11,7 @@
 
 #include "apps/drive/Driver.h"
 #include "apps/drive/Script.h"
+#include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/battle/BattleController.h"
@@ -33,6 +34,7 @@ using namespace engine;
 using namespace game;
 
 constexpr uint64_t kSeed = 81;
+constexpr size_t kFramesBetweenPictures = 15;
 
 /// 64-bit FNV-1a over the bytes of what it is given.
 class Hash {
@@ -130,6 +132,9 @@ public:
 
 private:
     void Take() {
+        // Now and then the drawn run draws a picture, as a script's shot does, and what drawing runs takes nothing
+        // from the play either.
+        if (Display::IsOpen() && outcome_.frames.size() % kFramesBetweenPictures == 0) Display::Capture();
         Frame& frame = outcome_.frames.emplace_back();
         // Where the menus are: a battle that begins a frame later plays otherwise.
         const UIController& windows = UIController::Instance();
