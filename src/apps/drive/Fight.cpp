@@ -26,6 +26,7 @@
 #include "game/ai/bosses/BossMagma.h"
 #include "game/ai/bosses/Boss_Anubis.h"
 #include "game/ai/bosses/Chapter13_boss01.h"
+#include "game/ai/bosses/War_Machine.h"
 #include "game/ai/bosses/Yinbing_general.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattlePVEController.h"
@@ -403,6 +404,12 @@ private:
         // The second boss: his visor, then the power cell on his back.
         if (const Ref<Boss02> gun = enemy.As<Boss02>(); gun && gun->HeadDestroyed()) {
             if (const Ref<Entity> cell = view->entity->FindDescendant("Root")) return at(cell);
+        }
+        // The war machine turns every arrow away in his smoke: the bow waits drawn on him for the moment he steps out.
+        if (const Ref<War_Machine> rifleman = enemy.As<War_Machine>(); rifleman && rifleman->hide) {
+            Aim wait{TopPoint(enemy)->Position(), nullptr, true};
+            wait.drawn = true;
+            return wait;
         }
         // The fourth chapter's bosses, where their tips say; a sight of him is enough for a part of him.
         if (const Ref<Entity> part = MarkOf(enemy)) return {part->Position(), part, false, true};

@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <limits>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -16,6 +18,8 @@ constexpr int kDepthBits = 24;
 
 SDL_Window* window = nullptr;
 bool windowed = false;
+/// The frame of the last `DrawFrame`, which a window or a host that draws as a window would calls in every frame.
+int64_t lastDrawnFrame = std::numeric_limits<int64_t>::min();
 /// Marks the end of the frame drawn last while it is not yet shown.
 GLsync unshownFrame = nullptr;
 
@@ -142,6 +146,8 @@ bool Display::IsOpen() { return window != nullptr; }
 
 bool Display::HasWindow() { return windowed; }
 
+bool Display::DrawsFrames() { return windowed || lastDrawnFrame >= Time::FrameCount() - 1; }
+
 void Display::Resize(int width, int height) {
     if (windowed) SDL_SetWindowSize(window, width, height);
     Screen::SetSize(width, height);
@@ -157,6 +163,7 @@ void Display::OpenUrl(const std::string& url) {
 
 void Display::DrawFrame() {
     if (!IsOpen()) return;
+    lastDrawnFrame = Time::FrameCount();
     // A frame may be finished during the next one's drawing, so it carries what was said of it.
     std::string description = watch.describe ? watch.describe() : std::string();
     Drawer().Draw(windowed ? Ref<RenderTexture>() : OffscreenFrame(), ShowFrame,

@@ -22,6 +22,9 @@ public:
     static void Open(const DisplayOptions& options);
     static bool IsOpen();
     static bool HasWindow();
+    /// Whether frames are drawn as the game runs: in a window, or offscreen while a host draws each frame with
+    /// `DrawFrame` (one was drawn in this frame or the last). A run that only captures pictures draws none.
+    static bool DrawsFrames();
     static void Resize(int width, int height);
     /// Whether the device's screen saver is held off.
     static void SetKeepAwake(bool keepAwake);

@@ -35,7 +35,7 @@ void Add(const WarmUp::Surface& surface) {
 }  // namespace
 
 void WarmUp::AddRenderers(const Ref<Entity>& tree) {
-    if (!Display::IsOpen()) return;
+    if (!Display::DrawsFrames()) return;
     for (const Ref<MeshRenderer>& renderer : tree->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
         if (!renderer->mesh) continue;
         Add({.material = renderer->SharedMaterial(),
@@ -52,7 +52,7 @@ void WarmUp::AddRenderers(const Ref<Entity>& tree) {
 }
 
 void WarmUp::AddImageEffect(EffectDrawing draw) {
-    if (Display::IsOpen()) Current().waiting.effects.push_back(std::move(draw));
+    if (Display::DrawsFrames()) Current().waiting.effects.push_back(std::move(draw));
 }
 
 bool WarmUp::IsPending() { return !Current().waiting.effects.empty() || !Current().waiting.surfaces.empty(); }

@@ -11,7 +11,9 @@ namespace engine {
 /// later. The software renderer builds its code for each combination the first time that one is drawn, which takes
 /// longer than a frame; warmed behind a loading cover, an explosion or a screen effect starts without a stall. Each
 /// frame warms for a few milliseconds, or one combination, so a cover can wait until nothing is left. A combination is
-/// warmed once in a run, and nothing is while the display is closed.
+/// warmed once in a run, and nothing is where frames are not drawn as the game runs (`Display::DrawsFrames`): without
+/// a display, or offscreen where only the pictures asked for are drawn, the cover waits for nothing, so the game plays
+/// as it would without a display.
 class WarmUp {
 public:
     /// Draws as an image effect's `OnRenderImage` does, from a small source into a small destination.

@@ -984,8 +984,31 @@ TEST_F(Drawing, WarmingCompilesWhatATreeWillDrawWithoutShowingIt) {
     EXPECT_EQ(gpu::Program::VariantCount(), variants);
 }
 
+// Where the frames are not drawn as the game runs, nothing would warm what is gathered, and a cover that waited for it
+// would hold the game up: a run that only captures pictures plays as it would without a display.
+TEST_F(Drawing, OnlyARunThatDrawsItsFramesWarmsAnything) {
+    const Ref<Entity> tree = MakeEffectTree("captured", MaterialOf);
+    // Whatever an earlier test drew is two frames behind.
+    support::RunFrames(2);
+    Display::Capture();
+    WarmUp::AddRenderers(tree);
+    EXPECT_FALSE(Display::DrawsFrames());
+    EXPECT_FALSE(WarmUp::IsPending());
+
+    Display::DrawFrame();
+    support::RunFrames();
+    EXPECT_TRUE(Display::DrawsFrames()) << "a frame drawn in the last one";
+    WarmUp::AddRenderers(tree);
+    EXPECT_TRUE(WarmUp::IsPending());
+    while (WarmUp::IsPending()) Display::DrawFrame();
+    support::RunFrames(2);
+    EXPECT_FALSE(Display::DrawsFrames());
+}
+
 TEST_F(Drawing, WarmingDrawsImageEffectsIntoSmallTexturesOnly) {
     AddSquare({0, 0, 0}, Color::kRed);
+    // As a host that draws every frame does.
+    Display::DrawFrame();
     const Bitmap before = Display::Capture();
     const auto effect = camera->entity->AddComponent<MaterialEffect>();
     effect->material = MaterialOf("vec4 Shade(vec4 c) { return c.grba; } // warmed effect");
