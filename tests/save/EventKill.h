@@ -25,6 +25,8 @@
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
 #include "game/data/tables/PlayerData.h"
+#include "game/pvp/PVPController.h"
+#include "game/resources/download/DownloadMgr.h"
 #include "game/shop/GiftActivityItem.h"
 #include "game/shop/PurchaseSystem.h"
 #include "game/shop/ui/WeeklyPackCards.h"
@@ -362,6 +364,16 @@ inline void SignInToTheServer() {
     Signin::ChannelTree(LoginType::google)->Run([&] { signedIn = true; });
     ASSERT_TRUE(RunUntilAnswered([&] { return signedIn; }));
     ASSERT_TRUE(LoginState::Instance().ServerLoginSuccess);
+}
+
+/// A player of 105 cups, with the arena's maps downloaded and the market (map 100002) chosen.
+inline void ChooseTheMarket() {
+    Player::player->SetCupNum(105);
+    DownloadMgr::Download("pvp", DownloadPriorty::Queue);
+    ASSERT_TRUE(RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
+    PVPController& maps = PVPController::Instance();
+    maps.pvplevel = maps.pvpLevels.Find([](const Ref<PVPLevel>& level) { return level->ID == 100002; });
+    ASSERT_TRUE(maps.pvplevel);
 }
 
 /// The first of the week's packs that the server offers.

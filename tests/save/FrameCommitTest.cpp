@@ -222,15 +222,7 @@ std::string ArenaEntry() {
 
 TEST_F(EventUnderKill, AnArenaEntryWhoseMapIsStillLoading) {
     CheckEveryCommit({
-        .prepare =
-            [] {
-                Player::player->SetCupNum(105);
-                DownloadMgr::Download("pvp", DownloadPriorty::Queue);
-                ASSERT_TRUE(RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
-                PVPController& maps = PVPController::Instance();
-                maps.pvplevel = maps.pvpLevels.Find([](const Ref<PVPLevel>& level) { return level->ID == 100002; });
-                ASSERT_TRUE(maps.pvplevel);
-            },
+        .prepare = [] { ChooseTheMarket(); },
         .make =
             [] {
                 // As the lobby enters a match: the stamina, then the entry, in one frame.

@@ -92,13 +92,8 @@ TEST_F(PlayUnderKill, AnArenaMatch) {
     CheckCommitsAlong(
         {.prepare =
              [] {
-                 Player::player->SetCupNum(105);
-                 DownloadMgr::Download("pvp", DownloadPriorty::Queue);
-                 ASSERT_TRUE(RunUntilAnswered([] { return DownloadMgr::IsAllDownloaded("pvp"); }));
-                 PVPController& maps = PVPController::Instance();
-                 maps.pvplevel = maps.pvpLevels.Find([](const Ref<PVPLevel>& level) { return level->ID == 100002; });
-                 ASSERT_TRUE(maps.pvplevel);
-                 maps.pvplevel->selfData->time = 6;
+                 ChooseTheMarket();
+                 PVPController::Instance().pvplevel->selfData->time = 6;
              },
          .make =
              [] {
