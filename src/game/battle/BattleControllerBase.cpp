@@ -67,12 +67,14 @@ void BattleControllerBase::GroundLoaded() {
     BattleController::Instance().CreateStage();
     Clear();
     InitCtrls();
-    ForEachCtrl(&IBattleCtrl::BattlePrepare);
+    BattleCtrlsPrepare();
     const CoverLift lift = LiftsCover();
     if (lift == CoverLift::BeforeItsStart) LowerCover(kCoverSeconds);
     StartGame();
     if (lift == CoverLift::AsItStarts) LowerCover(kCoverSeconds);
 }
+
+void BattleControllerBase::BattleCtrlsPrepare() { ForEachCtrl(&IBattleCtrl::BattlePrepare); }
 
 // The cover
 

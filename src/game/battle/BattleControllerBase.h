@@ -191,6 +191,8 @@ protected:
     /// has been decided, or stopped without a result, is decided by nothing more: the answer is then false, and
     /// nothing has run.
     bool Decide(bool won, const std::function<void()>& first = {}, const std::function<void()>& then = {});
+    /// Every aspect readies itself for the battle, in the order of the list, once the ground has loaded.
+    void BattleCtrlsPrepare();
     /// Every aspect hears that the battle is left.
     void TellExit(OutGameStation station);
     /// The last of every exit: the battle ends (`Clear`), whoever waits for the exit hears of it, and then the kind

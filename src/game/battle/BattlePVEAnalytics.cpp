@@ -42,18 +42,23 @@ void Send(const std::string& event, const Json& parameters) {
 }  // namespace
 
 void BattlePVEController::GAStart(AttemptStatus status, TaskID failType) const {
-    const std::string mode = ModeName(m_mission->modeType);
-    const std::string levelID = std::to_string(CurLevelInfo->ID);
+    // The start's event says nothing of the requirements, so they are only judged at the end.
+    const bool isConditionOk =
+        status != AttemptStatus::Start && m_mission->mode->CanEnterGame().tip == ModeEnterTip::Yes;
+    NewGA(status, ModeName(m_mission->modeType), std::to_string(CurLevelInfo->ID), isConditionOk, failType);
+}
+
+void BattlePVEController::NewGA(AttemptStatus status, const std::string& GAModeType, const std::string& levelID,
+                                bool isConditionOk, TaskID failType) const {
     if (status == AttemptStatus::Start)
-        return Send("start_play", Json::Object({{"ectype_type", mode}, {"ectype_id", levelID}}));
+        return Send("start_play", Json::Object({{"ectype_type", GAModeType}, {"ectype_id", levelID}}));
 
     const bool won = status == AttemptStatus::Win;
     const auto isEarned = [](const Ref<GameTaskItem>& star) { return star->HasSuccess || star->IsSuccess(); };
     const int stars = won && m_mission->mode->HaveStarTask() ? TaskCtrl->BranchTasks.CountIf(isEarned) : 0;
-    const bool isConditionOk = m_mission->mode->CanEnterGame().tip == ModeEnterTip::Yes;
-    Send("end_play", Json::Object({{"ectype_type", mode},
+    Send("end_play", Json::Object({{"ectype_type", GAModeType},
                                    {"ectype_id", levelID},
-                                   {"ectype_result", won ? "Complete" : FailureName(mode, failType)},
+                                   {"ectype_result", won ? "Complete" : FailureName(GAModeType, failType)},
                                    {"data_requirement", isConditionOk ? "yes" : "no"},
                                    {"ectype_star", stars}}));
 }

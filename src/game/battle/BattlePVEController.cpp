@@ -348,25 +348,33 @@ void BattlePVEController::OnPlayBossEndTimeLine() {
 
 void BattlePVEController::OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo,
                                        const Tasks& successedTasks) {
-    constexpr float kDefeatSeconds = 2;
     DisposeBattleProcessAndCoroutine();
     isWin = result;
-    ForEachCtrl(
-        [&](PVEBattleCtrl& ctrl) {
-            const bool waitsForVictory = &ctrl == earnings.Get() || &ctrl == windows.Get();
-            if (!result || !waitsForVictory) ctrl.OnTaskResult(result, battleTaskInfo, successedTasks);
-        },
-        [result](IBattleCtrl& ctrl) { ctrl.OnTaskResult(result); });
-    SkillEvents::TriggerBattleExited();
-    if (result) {
-        disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
-    } else {
-        disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
-    }
+    result ? OnWinResult(battleTaskInfo, successedTasks) : OnFailResult(battleTaskInfo, successedTasks);
     Events::Event_BattleResult.Dispatch(result, CurLevelInfo->ID);
     if (m_mission && m_mission->IsBranchline())
         GiftSpecialSystem::Instance().PushGift(static_cast<int>(GigtPushEnum::PVE));
     SetTaskResult(true);
+}
+
+void BattlePVEController::OnWinResult(const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) {
+    // The values and the windows hear of the win once its delay has passed.
+    ForEachCtrl(
+        [&](PVEBattleCtrl& ctrl) {
+            if (&ctrl != earnings.Get() && &ctrl != windows.Get())
+                ctrl.OnTaskResult(true, battleTaskInfo, successedTasks);
+        },
+        [](IBattleCtrl& ctrl) { ctrl.OnTaskResult(true); });
+    disposeTools.AddItem(StartRoutine(ShowVictory(battleTaskInfo, successedTasks)));
+    SkillEvents::TriggerBattleExited();
+}
+
+void BattlePVEController::OnFailResult(const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks) {
+    constexpr float kDefeatSeconds = 2;
+    ForEachCtrl([&](PVEBattleCtrl& ctrl) { ctrl.OnTaskResult(false, battleTaskInfo, successedTasks); },
+                [](IBattleCtrl& ctrl) { ctrl.OnTaskResult(false); });
+    disposeTools.AddItem(Delay::Seconds(kDefeatSeconds, &StopTheWorld));
+    SkillEvents::TriggerBattleExited();
 }
 
 Routine BattlePVEController::ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tasks successedTasks) {
@@ -418,18 +426,22 @@ void BattlePVEController::ExitBattle(OutGameStation station, bool pauseUIExit) {
 }
 
 void BattlePVEController::PlayKnockOut(OutGameStation station) {
-    constexpr float kAboveTheMenu = 98;
     LowerCover(kCoverSeconds);
     BattleController::Instance().CreateStage();
     GetCtrl<BattleEffectCtrl>()->ClearDisposObj();
     GetCtrl<BattleUIController>()->CloseTopMenuAndVictoryPanel();
-    const Ref<AnimatorObject> timeLine = CutScenes::Create(GetKOTimelineName());
-    if (!timeLine) return ReturnToMenu(station);
-
-    if (const Ref<Camera> camera = timeLine->entity->GetInChildren<Camera>()) camera->depth = kAboveTheMenu;
     const Completion<> leave{this, [this, station] { ReturnToMenu(station); }};
-    timeLine->OnComplete([leave] { BattleScreens().WaitForTap(leave); });
+    if (!PlayTimeline(GetKOTimelineName(), [leave] { BattleScreens().WaitForTap(leave); })) ReturnToMenu(station);
+}
+
+bool BattlePVEController::PlayTimeline(const std::string& Name, const Completion<>& completeCallBack) {
+    constexpr float kAboveTheMenu = 98;
+    const Ref<AnimatorObject> timeLine = CutScenes::Create(Name);
+    if (!timeLine) return false;
+    if (const Ref<Camera> camera = timeLine->entity->GetInChildren<Camera>()) camera->depth = kAboveTheMenu;
+    timeLine->OnComplete(completeCallBack);
     timeLine->Play();
+    return true;
 }
 
 std::string BattlePVEController::GetKOTimelineName() const {

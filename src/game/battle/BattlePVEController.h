@@ -82,7 +82,10 @@ public:
     // Called by the objectives
     void OnNextEvent(const Node& lastNodeInfo, const Node& curNodeInfo);
     void OnTaskResult(bool result, const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks);
+    /// The analytics event of the run's start or end, from the mission being played.
     void GAStart(AttemptStatus status, TaskID failType) const;
+    void NewGA(AttemptStatus status, const std::string& GAModeType, const std::string& levelID, bool isConditionOk,
+               TaskID failType) const;
 
     // Leaving. `pauseUIExit` skips the knock-out cut-scene.
     void UIExitBattle(OutGameStation station, bool pauseUIExit);
@@ -107,12 +110,18 @@ private:
     Routine RestartAfterLoading();
     void RestartAttempt() override;
     Routine RunActionQueue(Node node);
+    /// Every aspect but the values and the windows hears of the win at once; they hear of it after its delay.
+    void OnWinResult(const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks);
+    /// Every aspect hears of the loss at once, and the world stops a little later.
+    void OnFailResult(const Ref<BattleTaskInfo>& battleTaskInfo, const Tasks& successedTasks);
     Routine ShowVictory(Ref<BattleTaskInfo> battleTaskInfo, Tasks successedTasks);
     void FalconProtect();
     void OnPlayBossEndTimeLine();
     Routine ExitAfterLoading(OutGameStation station, bool pauseUIExit);
     void PlayKnockOut(OutGameStation station);
     std::string GetKOTimelineName() const;
+    /// Plays the cut-scene of that name above the menus, and calls back once it has run; false when there is none.
+    bool PlayTimeline(const std::string& Name, const Completion<>& completeCallBack);
     /// The one way out of every exit, its cover up; the menus come back as the aspects hear it, and the menus' music
     /// follows the exit's routine.
     void ReturnToMenu(OutGameStation station);
