@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Overlay.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/app/GameHooks.h"
 #include "game/core/time/TimeUtil.h"
@@ -17,6 +18,11 @@ namespace {
 /// Gives the process a data folder of its own, starts each test with the chance of a fresh process, and fails a test
 /// that leaves an error reported.
 class Sandbox : public testing::EmptyTestEventListener {
+public:
+    /// Notes, before any test, what a new process holds that tests may replace.
+    static void Start() { CanvasesOverlay(); }
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = (std::filesystem::temp_directory_path() / "bowshot-test-XXXXXX").string();
         if (!mkdtemp(folder_.data())) std::abort();
@@ -53,6 +59,17 @@ class Sandbox : public testing::EmptyTestEventListener {
         OnBackApplication.Clear();
         game::TimeUtil::ForgetServerTime();
         support::RemoveAddedContent();
+        // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.
+        engine::Overlay::SetSource(CanvasesOverlay());
+    }
+
+    static const std::function<void(engine::Overlay&)>& CanvasesOverlay() {
+        static const std::function<void(engine::Overlay&)> canvases = [] {
+            auto source = engine::Overlay::SetSource({});
+            engine::Overlay::SetSource(source);
+            return source;
+        }();
+        return canvases;
     }
 
     std::string folder_;
@@ -62,6 +79,7 @@ class Sandbox : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    Sandbox::Start();
     testing::UnitTest::GetInstance()->listeners().Append(new Sandbox);
     return RUN_ALL_TESTS();
 }
