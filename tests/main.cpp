@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
+#include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Overlay.h"
 #include "engine/scene/FrameLoop.h"
@@ -59,6 +60,9 @@ private:
         OnBackApplication.Clear();
         game::TimeUtil::ForgetServerTime();
         support::RemoveAddedContent();
+        // A test may have let frames wait for replies, or gone offline: a new process does neither.
+        engine::HttpRequest::SetPatience(0);
+        engine::HttpRequest::SetOffline(false);
         // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.
         engine::Overlay::SetSource(CanvasesOverlay());
     }
