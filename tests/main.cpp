@@ -9,6 +9,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/app/GameHooks.h"
 #include "game/core/time/TimeUtil.h"
@@ -63,6 +64,8 @@ private:
         // A test may have let frames wait for replies, or gone offline: a new process does neither.
         engine::HttpRequest::SetPatience(0);
         engine::HttpRequest::SetOffline(false);
+        // What an ended run's scenes left to warm is theirs; its drawings would hold a cover of the next run.
+        engine::WarmUp::Waiting() = {};
         // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.
         engine::Overlay::SetSource(CanvasesOverlay());
     }
