@@ -13,6 +13,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/app/GameHooks.h"
 #include "game/core/time/TimeUtil.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Content.h"
 
 namespace {
@@ -66,6 +67,8 @@ private:
         engine::HttpRequest::SetOffline(false);
         // What an ended run's scenes left to warm is theirs; its drawings would hold a cover of the next run.
         engine::WarmUp::Waiting() = {};
+        // The stand-in store and adverts ask the player again, however a test told them to end.
+        for (const standin::Topic topic : engine::EnumValues<standin::Topic>()) standin::Prompt::Script(topic, {});
         // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.
         engine::Overlay::SetSource(CanvasesOverlay());
     }
