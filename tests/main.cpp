@@ -6,10 +6,14 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
+#include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/app/GameHooks.h"
 #include "game/core/time/TimeUtil.h"
+#include "standin/sdk/Prompt.h"
 #include "support/Content.h"
 
 namespace {
@@ -17,6 +21,11 @@ namespace {
 /// Gives the process a data folder of its own, starts each test with the chance of a fresh process, and fails a test
 /// that leaves an error reported.
 class Sandbox : public testing::EmptyTestEventListener {
+public:
+    /// Notes, before any test, what a new process holds that tests may replace.
+    static void Start() { CanvasesOverlay(); }
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = (std::filesystem::temp_directory_path() / "bowshot-test-XXXXXX").string();
         if (!mkdtemp(folder_.data())) std::abort();
@@ -53,6 +62,24 @@ class Sandbox : public testing::EmptyTestEventListener {
         OnBackApplication.Clear();
         game::TimeUtil::ForgetServerTime();
         support::RemoveAddedContent();
+        // A test may have let frames wait for replies, or gone offline: a new process does neither.
+        engine::HttpRequest::SetPatience(0);
+        engine::HttpRequest::SetOffline(false);
+        // What an ended run's scenes left to warm is theirs; its drawings would hold a cover of the next run.
+        engine::WarmUp::Waiting() = {};
+        // The stand-in store and adverts ask the player again, however a test told them to end.
+        for (const standin::Topic topic : engine::EnumValues<standin::Topic>()) standin::Prompt::Script(topic, {});
+        // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.
+        engine::Overlay::SetSource(CanvasesOverlay());
+    }
+
+    static const std::function<void(engine::Overlay&)>& CanvasesOverlay() {
+        static const std::function<void(engine::Overlay&)> canvases = [] {
+            auto source = engine::Overlay::SetSource({});
+            engine::Overlay::SetSource(source);
+            return source;
+        }();
+        return canvases;
     }
 
     std::string folder_;
@@ -62,6 +89,7 @@ class Sandbox : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    Sandbox::Start();
     testing::UnitTest::GetInstance()->listeners().Append(new Sandbox);
     return RUN_ALL_TESTS();
 }

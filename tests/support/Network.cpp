@@ -99,13 +99,16 @@ int UnusedPort() {
 }
 
 const Certificate& Certificate::Localhost() {
-    static const Certificate certificate = [] {
+    // Made again for each test's data folder, since the folder of the test that made it first goes when it ends.
+    static Certificate certificate;
+    const Certificate wanted{Paths::Data("tls/localhost.crt"), Paths::Data("tls/localhost.key")};
+    if (certificate.file != wanted.file || !Files::Exists(wanted.file) || !Files::Exists(wanted.keyFile)) {
         Files::CreateFolder(Paths::Data("tls"));
-        const Certificate made{Paths::Data("tls/localhost.crt"), Paths::Data("tls/localhost.key")};
         Run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-noenc", "-subj",
-             "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-out", made.file, "-keyout", made.keyFile});
-        return made;
-    }();
+             "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-out", wanted.file, "-keyout",
+             wanted.keyFile});
+        certificate = wanted;
+    }
     return certificate;
 }
 

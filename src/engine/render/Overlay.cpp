@@ -63,7 +63,9 @@ std::optional<Rect> PlainQuad(const Triangles& triangles, size_t index) {
     return Rect::FromMinMax(low, high);
 }
 
-void Overlay::SetSource(std::function<void(Overlay&)> source) { Source() = std::move(source); }
+std::function<void(Overlay&)> Overlay::SetSource(std::function<void(Overlay&)> source) {
+    return std::exchange(Source(), std::move(source));
+}
 
 Overlay Overlay::Collect() {
     Overlay overlay;

@@ -42,8 +42,9 @@ public:
         size_t firstIndex = 0;
     };
 
-    /// Installs the function that fills the list. It is called only for frames that are drawn.
-    static void SetSource(std::function<void(Overlay&)> source);
+    /// Installs the function that fills the list, and returns the one it replaces. It is called only for frames that
+    /// are drawn.
+    static std::function<void(Overlay&)> SetSource(std::function<void(Overlay&)> source);
     /// What the source draws now.
     static Overlay Collect();
 

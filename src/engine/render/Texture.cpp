@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <thread>
 
 #include <GLES3/gl3.h>
 
@@ -79,8 +80,11 @@ const Bitmap& Texture::Pixels() {
 
 void Texture::DecodeAhead() {
     if (encoded_.empty() || decoding_.valid()) return;
-    // Only the bytes go to the other thread, and only a bitmap comes back.
-    decoding_ = std::async(std::launch::async, [bytes = std::exchange(encoded_, {})] { return Bitmap::Decode(bytes); });
+    // Only the bytes go to the other thread, and only a bitmap comes back. The thread is let go rather than joined by
+    // whoever takes the bitmap: a forked process would join a thread that it does not have.
+    std::packaged_task<Bitmap()> decode([bytes = std::exchange(encoded_, {})] { return Bitmap::Decode(bytes); });
+    decoding_ = decode.get_future();
+    std::thread(std::move(decode)).detach();
 }
 
 bool Texture::IsDecodingAhead() const {

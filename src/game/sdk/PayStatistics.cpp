@@ -12,8 +12,20 @@
 namespace game::PayStatistics {
 namespace {
 
+/// The missions last won and lost in this run: a run started later in the same process, on another save, has none.
 int lastWinStage = 0;
 int lastLoseStage = 0;
+
+void RememberForTheRun(int& stage, int levelID) {
+    static bool forgetting = false;
+    if (!std::exchange(forgetting, true)) {
+        FrameLoop::AtShutdown([] {
+            forgetting = false;
+            lastWinStage = lastLoseStage = 0;
+        });
+    }
+    stage = levelID;
+}
 
 Ref<PlayerData> Row() { return Table<PlayerData>().Where(); }
 
@@ -46,12 +58,12 @@ void UpdateBuyPrice(int price) { Increase(&PlayerData::buyPrice, price); }
 
 void UpdateWinTotal(int levelID) {
     Increase(&PlayerData::WinTotal);
-    lastWinStage = levelID;
+    RememberForTheRun(lastWinStage, levelID);
 }
 
 void UpdateLoseTotal(int levelID) {
     Increase(&PlayerData::LoseTotal);
-    lastLoseStage = levelID;
+    RememberForTheRun(lastLoseStage, levelID);
 }
 
 void UpdateRewardModeNum() { Increase(&PlayerData::RewardModeNum); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/host/HugePages.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ std::string FlagsOfMappingAt(const void* address) {
 }
 
 // Small blocks come from the heap; the second round outgrows the headroom, so the heap is extended after the advice.
+// The heap must be new: in a process that has grown and freed it, the blocks may come from memory taken before.
 TEST(HugePages, TheHeapIsAdvisedAsItGrows) {
+    if (!support::InAFreshProcess()) return;
     if (!host::UseHugePages()) GTEST_SKIP() << "this allocator takes no advice";
     std::vector<std::unique_ptr<char[]>> blocks;
     for (const int megabytes : {8, 96}) {

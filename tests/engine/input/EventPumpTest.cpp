@@ -16,11 +16,16 @@ struct FocusLog : Component {
 
 class WindowEvents : public testing::Test {
 protected:
+    // A display that an earlier test opened stays open and keeps its driver: only this test's share of the video is
+    // let go, and the driver it chose is forgotten.
     WindowEvents() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_Init(SDL_INIT_VIDEO);
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
-    ~WindowEvents() override { SDL_Quit(); }
+    ~WindowEvents() override {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
 
     void Send(SDL_Event event) {
         SDL_PushEvent(&event);

@@ -1,4 +1,8 @@
+#include <csignal>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/render/Texture.h"
 #include "support/Throws.h"
@@ -53,6 +57,36 @@ TEST(Textures, PixelsSetWhileAPictureIsDecodedAheadStandAndADamagedOneFailsWhere
     damaged->DecodeAhead();
     AwaitDecoding(damaged);
     EXPECT_THROWS(damaged->Pixels(), "cannot read a picture");
+}
+
+// A forked process has none of its parent's threads, and the first thread that it starts may take the place of the one
+// that decoded: the picture must come without waiting for that thread.
+TEST(Textures, AProcessForkedOnceAPictureIsDecodedAheadTakesItWithoutWaiting) {
+    const std::string png = Picture();
+    const Ref<Texture> texture = Packed(png);
+    texture->DecodeAhead();
+    AwaitDecoding(texture);
+    const size_t expected = Bitmap::Decode(png).pixels.size();
+
+    const pid_t child = fork();
+    if (child == 0) {
+        int never[2];
+        if (pipe(never) != 0) std::_Exit(2);
+        std::thread([&] {
+            char byte = 0;
+            if (read(never[0], &byte, 1) < 0) std::_Exit(2);
+        }).detach();
+        std::_Exit(texture->Pixels().pixels.size() == expected ? 0 : 1);
+    }
+    int status = -1;
+    for (int waited = 0; waited < 1000 && waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child waited or failed: " << status;
 }
 
 }  // namespace

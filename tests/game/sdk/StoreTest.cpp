@@ -148,6 +148,17 @@ TEST_F(SdkStore, TheSnapshotKeepsItsFieldsInPlace) {
     for (const auto& [index, value] : expected) EXPECT_EQ(fields[index], value) << index;
 }
 
+TEST_F(SdkStore, ARunLaterInTheProcessNamesNoMissionOfTheRunBefore) {
+    PayStatistics::UpdateWinTotal(100101);
+    PayStatistics::UpdateLoseTotal(100102);
+    engine::FrameLoop::Shutdown();
+    Launch();
+    const List<std::string> fields = Split(PayStatistics::Result("Shop", "1.99"), '|');
+    ASSERT_EQ(fields.Count(), 37);
+    EXPECT_EQ(fields[8], "0");
+    EXPECT_EQ(fields[9], "0");
+}
+
 TEST_F(SdkStore, ThePlayerDecidesHowAPurchaseEnds) {
     for (const char* button : {"SimulatedCancel", "SimulatedSucceed", "SimulatedFail"}) {
         Buy(kPack, std::nullopt);
