@@ -2,6 +2,7 @@
 
 #include "game/campaign/ChapterController.h"
 #include "game/campaign/Mission.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/GameDebug.h"
 #include "game/data/profile/Player.h"
 #include "game/data/store/DataMgr.h"
@@ -13,19 +14,8 @@ namespace game::PayStatistics {
 namespace {
 
 /// The missions last won and lost in this run: a run started later in the same process, on another save, has none.
-int lastWinStage = 0;
-int lastLoseStage = 0;
-
-void RememberForTheRun(int& stage, int levelID) {
-    static bool forgetting = false;
-    if (!std::exchange(forgetting, true)) {
-        FrameLoop::AtShutdown([] {
-            forgetting = false;
-            lastWinStage = lastLoseStage = 0;
-        });
-    }
-    stage = levelID;
-}
+RunStatic<int> lastWinStage{0};
+RunStatic<int> lastLoseStage{0};
 
 Ref<PlayerData> Row() { return Table<PlayerData>().Where(); }
 
@@ -58,12 +48,12 @@ void UpdateBuyPrice(int price) { Increase(&PlayerData::buyPrice, price); }
 
 void UpdateWinTotal(int levelID) {
     Increase(&PlayerData::WinTotal);
-    RememberForTheRun(lastWinStage, levelID);
+    lastWinStage = levelID;
 }
 
 void UpdateLoseTotal(int levelID) {
     Increase(&PlayerData::LoseTotal);
-    RememberForTheRun(lastLoseStage, levelID);
+    lastLoseStage = levelID;
 }
 
 void UpdateRewardModeNum() { Increase(&PlayerData::RewardModeNum); }
@@ -98,8 +88,9 @@ std::string Result(std::string_view location, std::string_view price) {
     const std::string progress = Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}", data.OrderTotal, data.level, maxStage,
                                         data.gold, data.diamond, data.CashConsume, data.GemConsume, data.totalLoginDay);
     const std::string campaign =
-        Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}", lastWinStage, lastLoseStage, data.WinTotal, data.LoseTotal,
-               data.RewardModeNum, player.IsVip(), player.talent->OwnLatentsCount(), data.PartRemoveTimer);
+        Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}", static_cast<int>(lastWinStage), static_cast<int>(lastLoseStage),
+               data.WinTotal, data.LoseTotal, data.RewardModeNum, player.IsVip(), player.talent->OwnLatentsCount(),
+               data.PartRemoveTimer);
     const std::string pvp =
         Format("{0}|{1}|{2}|0|0|0|{3}|{4}", data.pvpTotalCount, data.pvpWinCount, player.CheckHavePVPPremium(),
                EquipmentSystem::GetAllSuitLevel(), EquipmentSystem::GetAllSuitMaxLevel());
