@@ -36,6 +36,24 @@ protected:
         }
         return nullptr;
     }
+
+    /// Buys the offer on a card of the hub (`card`) through its confirming window, and counts the commits that the
+    /// confirmation makes.
+    int CommitsOfBuyingOnTheCard(const Ref<PurchaseItem>& offer, WinName confirming) {
+        Open(WinName::SubpageUI);
+        card = Place();
+        card->Refresh(offer, {0});
+        card->buyButton->onClick();
+        Settle();
+        EXPECT_TRUE(Windows().IsOpen(confirming));
+        int commits = 0;
+        DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
+        Tap(ToString(confirming) + "/Confirm");
+        DataMgr::Instance().afterCommit = nullptr;
+        return commits;
+    }
+
+    Ref<SpecialGoodsItem> card;
 };
 
 TEST_F(SpecialCard, ADiscountedWeaponCostsItsRoundedPrice) {
@@ -93,17 +111,8 @@ TEST_F(SpecialCard, TalentPointsBoughtOnTheCardAreSoldOnce) {
         slot->GiftID = 2;
         Table<SpeacialData>().Insert(slot);
     }
-    Open(WinName::SubpageUI);
-    const Ref<SpecialGoodsItem> card = Place();
-    card->Refresh(offer, {0});
-    card->buyButton->onClick();
-    Settle();
-    ASSERT_TRUE(Windows().IsOpen(WinName::BuyEquipmentFormShopWindowUI));
-    int commits = 0;
-    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
-    Tap("BuyEquipmentFormShopWindowUI/Confirm");
-    DataMgr::Instance().afterCommit = nullptr;
-    EXPECT_EQ(commits, 1) << "the price, the points and the sold mark in one save";
+    EXPECT_EQ(CommitsOfBuyingOnTheCard(offer, WinName::BuyEquipmentFormShopWindowUI), 1)
+        << "the price, the points and the sold mark in one save";
     EXPECT_EQ(Player::player->diamond->OwnCount(), 200);
     EXPECT_EQ(role->roleGold->OwnCount(), points + 40);
     EXPECT_TRUE(offer->SoldOut);
@@ -124,17 +133,8 @@ TEST_F(SpecialCard, AWeaponBoughtOnTheCardIsSavedWithItsSoldMark) {
     const Ref<SpeacialData> slot =
         Table<SpeacialData>().Where([&](const SpeacialData& row) { return row.GiftID == weapon->weaponID; });
     ASSERT_TRUE(slot) << "the day's set stores the offer";
-    Open(WinName::SubpageUI);
-    const Ref<SpecialGoodsItem> card = Place();
-    card->Refresh(offer, {0});
-    card->buyButton->onClick();
-    Settle();
-    ASSERT_TRUE(Windows().IsOpen(WinName::BuyWeaponWindowUI));
-    int commits = 0;
-    DataMgr::Instance().afterCommit = [&commits](int) { ++commits; };
-    Tap("BuyWeaponWindowUI/Confirm");
-    DataMgr::Instance().afterCommit = nullptr;
-    EXPECT_EQ(commits, 1) << "the weapon, its price and the sold mark in one save";
+    EXPECT_EQ(CommitsOfBuyingOnTheCard(offer, WinName::BuyWeaponWindowUI), 1)
+        << "the weapon, its price and the sold mark in one save";
     EXPECT_TRUE(weapon->IsOwned());
     EXPECT_TRUE(offer->SoldOut);
     EXPECT_TRUE(slot->isbuy);
