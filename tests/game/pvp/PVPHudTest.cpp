@@ -23,8 +23,13 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/player/Role.h"
+#include "game/player/arrows/ArrowContainer.h"
+#include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
 #include "game/player/elements/SpecialStateElement.h"
+#include "game/player/elements/SpecialStates.h"
+#include "game/player/weapons/Weapon.h"
+#include "game/progression/weapons/WeaponInfo.h"
 #include "game/pvp/PVPController.h"
 #include "game/pvp/PVPTest.h"
 #include "game/pvp/seals/SealInfo.h"
@@ -38,6 +43,7 @@
 #include "game/ui/battle/UIHud.h"
 #include "game/ui/battle/crosshairs/Crosshairs.h"
 #include "game/ui/framework/UIBtnBase.h"
+#include "support/Controls.h"
 #include "support/Fighters.h"
 #include "support/Frames.h"
 #include "support/Game.h"
@@ -226,6 +232,71 @@ TEST_F(PVPHud, RevivingAtOnceSpendsTheDiamondsAndIsRefusedWithoutThem) {
     EXPECT_FALSE(Role::Current()->isDead);
     EXPECT_EQ(Player::player->diamond->OwnCount(), 5);
     EXPECT_FALSE(control->rebirthTimer) << "the countdown ends with the revival";
+}
+
+// While the player's block holds, the fire and reload buttons are shut: a held fire key draws nothing and its release
+// looses nothing. The block's end opens them again, and so does the player's death during it.
+TEST_F(PVPHud, TheBlockShutsTheFireButtonUntilItEndsOrThePlayerFalls) {
+    const Ref<Role> role = Role::Current();
+    const Ref<UIBtnBase> fire = Hud()->entity->FindDescendant("fire")->Get<UIBtnBase>();
+    const Ref<UIBtnBase> reload = Hud()->entity->FindDescendant("reload")->Get<UIBtnBase>();
+    const auto arrows = [&] { return role->weapon->ArrowContainer->ownerArrow; };
+    /// Neither a shot, a reload nor a skill under way.
+    const auto ready = [&] {
+        using enum BuffID;
+        constexpr BuffID kBusy[] = {Shot, Reload, EquipArrow, Draw, HoldBreath, PVPSkill};
+        return role->IsArmed() && std::ranges::none_of(kBusy, [&](BuffID id) { return role->ContainBuff(id); });
+    };
+    const auto blocks = [&] { return SpecialStateElement::Holds(role, SpecialStateID::FullBlock); };
+    /// Holds the fire key past a full draw and lets go: the arrows that left the quiver.
+    const auto holdAndLoose = [&] {
+        const int before = arrows();
+        Input::PressKey(Key::Space);
+        support::RunSeconds(role->weapon->info->GetDrawFullTime() + 0.2f);
+        Input::ReleaseKey(Key::Space);
+        support::RunFrames(2);
+        return before - arrows();
+    };
+    const auto block = [&] {
+        skill->PlayerUseSkill();
+        return support::RunUntil(blocks, 3);
+    };
+
+    ASSERT_TRUE(support::RunUntil(ready, 5));
+    ASSERT_TRUE(block());
+    EXPECT_FALSE(fire->IsInteractable());
+    EXPECT_FALSE(reload->IsInteractable());
+    EXPECT_EQ(holdAndLoose(), 0) << "neither the press nor the release reaches the bow";
+    EXPECT_FALSE(role->ContainBuff(BuffID::Draw));
+    Shot("pvp-hud-blocking");
+
+    // The block's own button ends it early.
+    const Ref<UIBtnBase> end = HudPart<UIPVPSkillBlock>()->skillButton.Lock();
+    ASSERT_TRUE(end->entity->IsActive());
+    support::Tap(end->GetWidget()->ScreenRect().Center());
+    ASSERT_FALSE(blocks());
+    EXPECT_TRUE(fire->IsInteractable());
+    EXPECT_TRUE(reload->IsInteractable());
+    ASSERT_TRUE(support::RunUntil(ready, 5));
+    EXPECT_EQ(holdAndLoose(), 1) << "the fire button draws and looses again";
+
+    // Fallen during a block, the player comes back with the fire open.
+    ASSERT_TRUE(support::RunUntil(ready, 5));
+    ASSERT_TRUE(block());
+    KillPlayer(Opponent("Archer"));
+    EXPECT_TRUE(fire->IsInteractable());
+    EXPECT_TRUE(reload->IsInteractable());
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
+    ASSERT_TRUE(support::RunUntil(ready, 5));
+    EXPECT_EQ(holdAndLoose(), 1);
+
+    // Even where the block outlives the death: the death alone opens the fire.
+    role->GetElement<SpecialStateElement>()->AddTimerState(SpecialStateID::FullBlock, 30);
+    ASSERT_FALSE(fire->IsInteractable());
+    KillPlayer(Opponent("Archer"));
+    EXPECT_TRUE(blocks());
+    EXPECT_TRUE(fire->IsInteractable());
+    EXPECT_TRUE(reload->IsInteractable());
 }
 
 TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath) {

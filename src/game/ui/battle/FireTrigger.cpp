@@ -47,7 +47,7 @@ void FireTrigger::OnDisable() { waits = false; }
 void FireTrigger::Press() {
     drawBegunAt = 0;
     waits = false;
-    if (Muted()) return;
+    if (Muted() || canNotFire) return;
     if (const Ref<GVESkillElement_Knife> knife = GVESkillElement_Knife::OfPlayer()) return knife->PlayerAttack();
     const Ref<Weapon> weapon = HeldWeapon();
     waits = !weapon || Reloading();
@@ -58,6 +58,7 @@ void FireTrigger::Press() {
 }
 
 void FireTrigger::Hold(float heldSeconds) {
+    if (canNotFire) return;
     const Ref<Weapon> weapon = HeldWeapon();
     if (!weapon || Reloading()) return;
     if (waits && !TakeWaitingPress(weapon, heldSeconds)) return;
@@ -81,7 +82,7 @@ bool FireTrigger::TakeWaitingPress(const Ref<Weapon>& weapon, float heldSeconds)
 
 void FireTrigger::Release() {
     waits = false;
-    if (Muted()) return;
+    if (Muted() || canNotFire) return;
     const Ref<Weapon> weapon = HeldWeapon();
     if (!weapon || Reloading()) return;
     weapon->FireUp();

@@ -19,6 +19,9 @@ public:
     /// The weapon has heard the release.
     Chain<> onReleased;
 
+    /// The HUD blocks the fire input, as the player's block does in a match: press, hold and release reach nothing.
+    bool canNotFire = false;
+
     /// The player's weapon; empty while there is none that can shoot.
     static Ref<Weapon> HeldWeapon();
 

@@ -202,6 +202,7 @@ void UIHud::Refresh(const Args& args) {
     comDraw = false;
     isOpen = isShotEnd = true;
     SetBtnUseState(true);
+    RefreshFireBlock();
     if (IsBoxingMission()) AudioController::Instance().Play(AudioName::amb_boxing_crowd, AudioType::AI, true);
     const bool hasSkill = skillButtons.Any([](const Weak<SkillButton>& button) { return button->skillBehavior; });
     if (hasSkill && Preferences::GetInt(SkillButton::kSkillButtonPre) == 0)
@@ -246,6 +247,9 @@ void UIHud::ListenWhileOpen() {
     Listen(Events::Event_ThrowItemStart, {this, [this] { SetBtnUseState(false); }});
     Listen(Events::Event_ThrowItemEnd, {this, [this] { SetBtnUseState(true); }});
     Listen(Events::Event_LimitReload, {this, [this](bool limited) { reload->SetInteractable(!limited); }});
+    Listen(Events::Event_PVP_OnAddSpeicalState, {this, &UIHud::OnAddSpeicalState});
+    Listen(Events::Event_PVP_OnRemoveSpeicalState, {this, &UIHud::OnRemoveSpeicalState});
+    Listen(Events::Event_PVP_OnRoleDie, {this, &UIHud::OnRoleDie});
     Listen(Events::BranchTaskComplete, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::BranchTaskChanged, {this, &UIHud::RefreshStarTaskInfo});
     Listen(Events::TaskKillSomeKeyAIChanged, {this, [this] {

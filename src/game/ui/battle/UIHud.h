@@ -17,6 +17,9 @@ class NodeInfo;
 
 class Buff;
 class Clock;
+class IArrow;
+class IRole;
+class ISpecialState;
 class CrosshairBase;
 class HudFeedback;
 class RougelikeSkillUI;
@@ -29,6 +32,7 @@ class OverHeatingUI;
 class SwordAura;
 class UIRing;
 class UIScrollBase;
+enum class HitMaterial : int;
 
 struct HudUIArgs {
     static constexpr WinName window = WinName::HudUI;
@@ -164,6 +168,15 @@ private:
     void OnReload();
     void SwitchReloadAndCancelFire(bool showReload);
     void OnPlayerIsDeadChanged(bool dead);
+    /// The player's block in a match shuts the fire and reload buttons while it holds; its end or the player's death
+    /// opens them again.
+    void OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& killer, HitMaterial hitMaterial, const Ref<IArrow>& arrow);
+    void BlockFire(bool blocked);
+    /// The HUD hears of no block while it is closed: one that holds as it opens keeps the fire shut, and one that
+    /// ended meanwhile leaves it open.
+    void RefreshFireBlock();
     void OnAddBuff(const Ref<Buff>& buff);
     void OnRemoveBuff(const Ref<Buff>& buff);
     void RefreshArrowCount(bool isRefill);

@@ -8,6 +8,8 @@
 #include "game/player/Role.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
+#include "game/player/elements/SpecialStateElement.h"
+#include "game/player/elements/SpecialStates.h"
 #include "game/player/weapons/CompositeBow.h"
 #include "game/ui/battle/FireTrigger.h"
 #include "game/ui/battle/UIHud.h"
@@ -24,6 +26,18 @@ constexpr BuffID kDrawBlockers[] = {BuffID::DrawBreak, BuffID::DrawPrepar, BuffI
 Ref<Weapon> HeldWeapon() { return FireTrigger::HeldWeapon(); }
 
 Ref<CompositeBow> HeldBow() { return HeldWeapon().As<CompositeBow>(); }
+
+bool IsPlayer(const Ref<IRole>& role) { return role && role.Get() == static_cast<IRole*>(Role::Current().Get()); }
+
+bool IsFullBlock(const Ref<ISpecialState>& state) {
+    return state && state->specialStateID == SpecialStateID::FullBlock;
+}
+
+/// The player's living role holds the match's block.
+bool PlayerBlocks() {
+    const Ref<Role> role = Role::Current();
+    return role && !role->isDead && SpecialStateElement::Holds(role, SpecialStateID::FullBlock);
+}
 
 void RestartCrosshair() {
     if (HeldWeapon() && HeldWeapon()->weaponStar) HeldWeapon()->weaponStar->Restart();
@@ -122,6 +136,31 @@ void UIHud::OnPlayerIsDeadChanged(bool dead) {
     reload->entity->SetLocalEuler({});
     CancelFire->entity->SetLocalScale(Vec3(0));
     FireImage->SetSprite(defultsprite);
+}
+
+void UIHud::OnAddSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
+    if (IsPlayer(role) && !role->isDead && IsFullBlock(state)) BlockFire(true);
+}
+
+void UIHud::OnRemoveSpeicalState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
+    if (IsPlayer(role) && IsFullBlock(state)) BlockFire(false);
+}
+
+// A reload that the death broke ends with the revival, which takes every buff of the role, and the trigger reads
+// the reload from those.
+void UIHud::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
+    if (IsPlayer(dead)) BlockFire(false);
+}
+
+void UIHud::BlockFire(bool blocked) {
+    fire->SetInteractable(!blocked);
+    reload->SetInteractable(!blocked);
+    fire->entity->Get<FireTrigger>()->canNotFire = blocked;
+}
+
+void UIHud::RefreshFireBlock() {
+    const bool blocked = PlayerBlocks();
+    if (blocked || fire->entity->Get<FireTrigger>()->canNotFire) BlockFire(blocked);
 }
 
 void UIHud::OnAddBuff(const Ref<Buff>& buff) {
