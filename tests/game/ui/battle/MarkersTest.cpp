@@ -1,7 +1,9 @@
 #include <limits>
 
+#include "engine/io/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +81,25 @@ TEST_F(Markers, ShowTheMostUrgentThingAboutAnEnemy) {
     Shot("kill-title");
 }
 
+/// The head's box as the screen shows it, in pixels, with room above it for a helmet or hair, which the box leaves out.
+Rect HeadOnScreen(const Camera& camera, const Collider& head) {
+    const Bounds box = head.WorldBounds();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            box.center + box.Extents() * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec2 seen = Vec2(camera.WorldToViewportPoint(point)) * Screen::Size();
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    high.y += (high.y - low.y) / 5;
+    return Rect::FromMinMax(low, high);
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
+
 TEST_F(Markers, AnAlertedEnemysMarksLeaveTheHeadToBeHitClear) {
     const Ref<Camera> camera = Tracking::WorldCamera();
     const Ref<Collider> head = enemy->aiView->humanHead->entity->Get<Collider>();
@@ -90,30 +111,79 @@ TEST_F(Markers, AnAlertedEnemysMarksLeaveTheHeadToBeHitClear) {
         NpcIconController::RemoveAll();
         NpcIconController::RegistTipIcon(enemy, NPCIconType::Warning, true);
         support::RunSeconds(1);
-        const Bounds box = head->WorldBounds();
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point =
-                box.center + box.Extents() * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec2 seen = Vec2(camera->WorldToViewportPoint(point)) * Screen::Size();
-            low = glm::min(low, seen);
-            high = glm::max(high, seen);
-        }
-        // With room above the box for a helmet or hair, which the box leaves out.
-        high.y += (high.y - low.y) / 5;
-        const Rect onScreen = Rect::FromMinMax(low, high);
+        const Rect onScreen = HeadOnScreen(*camera, *head);
         ASSERT_TRUE(Tracking::IsOnScreen(*camera, enemy->aiView->HeadPoint->Position()));
         ASSERT_TRUE(Icon()->WarningObj->IsActive());
         ASSERT_TRUE(Icon()->keyText->entity->IsActive());
         for (const Ref<Entity>& mark : {Icon()->WarningObj.Lock(), Ref<Entity>(Icon()->keyText->entity)}) {
             const Rect drawn = mark.As<Widget>()->ScreenRect();
             EXPECT_FALSE(drawn.Overlaps(onScreen))
-                << mark->Path() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
-                << ", the head at " << onScreen.x << "," << onScreen.y << " " << onScreen.width << "x"
-                << onScreen.height;
+                << mark->Path() << " at " << Describe(drawn) << ", the head at " << Describe(onScreen);
         }
         Shot(fmt::format("marker-alerted-{}", fieldOfView));
     }
+}
+
+// With the middle of the head just off an edge, the marks stand at that edge, on the screen and clear of the part of
+// the head that shows, on screens of 4:3, 16:9 and 21:9.
+TEST_F(Markers, AtTheEdgeTheMarksLeaveThePartOfTheHeadThatShowsClear) {
+    const Ref<Camera> camera = Tracking::WorldCamera();
+    const Ref<Collider> head = enemy->aiView->humanHead->entity->Get<Collider>();
+    ASSERT_TRUE(head);
+    // Zoomed in, as the bow shows a far head: large on the screen.
+    camera->fieldOfView = 20;
+    NpcIconController::RemoveAll();
+    NpcIconController::RegistTipIcon(enemy, NPCIconType::Warning, true);
+    const auto headPoint = [&] { return enemy->aiView->HeadPoint->Position(); };
+    // Turns the player until the middle of the head shows at that point of the viewport.
+    const auto bringHeadTo = [&](Vec2 target) {
+        Vec3 aim = headPoint();
+        for (int step = 0; step < 10; ++step) {
+            AimAt(aim);
+            const Vec2 miss = target - Vec2(camera->WorldToViewportPoint(headPoint()));
+            if (glm::length(miss) < 0.001f) return;
+            const float tall = 2 * glm::distance(camera->entity->Position(), headPoint()) *
+                               std::tan(glm::radians(camera->fieldOfView) / 2);
+            aim -= (camera->entity->Right() * (miss.x * camera->Aspect()) + camera->entity->Up() * miss.y) * tall;
+        }
+    };
+    struct Edge {
+        const char* name;
+        Vec2 outwards;
+    };
+    const Edge edges[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, 1}}, {"bottom", {0, -1}}};
+    for (const auto& [width, height] : {std::pair{1440, 1080}, {1920, 1080}, {2520, 1080}}) {
+        Display::Resize(width, height);
+        support::RunFrames(2);
+        bringHeadTo({0.5f, 0.5f});
+        const Vec2 headSize = HeadOnScreen(*camera, *head).Size() / Screen::Size();
+        for (const auto& [name, outwards] : edges) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", width, height, name));
+            // A third of the head's half beyond the edge.
+            bringHeadTo(Vec2(0.5f) + outwards * (Vec2(0.5f) + headSize / 6.0f));
+            support::RunSeconds(0.5f);
+            ASSERT_FALSE(Tracking::IsOnScreen(*camera, headPoint()));
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            const Rect shown = HeadOnScreen(*camera, *head).Intersection(screen);
+            ASSERT_FALSE(shown.IsEmpty()) << "part of the head shows";
+            ASSERT_TRUE(Icon()->WarningObj->IsActive());
+            ASSERT_TRUE(Icon()->keyText->entity->IsActive());
+            for (const Ref<Entity>& mark : {Icon()->WarningObj.Lock(), Ref<Entity>(Icon()->keyText->entity)}) {
+                const Rect drawn = mark.As<Widget>()->ScreenRect();
+                EXPECT_FALSE(drawn.Overlaps(shown))
+                    << mark->Path() << " at " << Describe(drawn) << ", the head at " << Describe(shown);
+                EXPECT_EQ(drawn.Intersection(screen), drawn)
+                    << mark->Path() << " at " << Describe(drawn) << " leaves the screen";
+                EXPECT_GT(Dot(drawn.Center() - screen.Center(), outwards), 0) << "towards the head";
+            }
+            if (const char* folder = std::getenv("SHOTS")) {
+                Files::CreateFolder(folder);
+                driver->Shot(fmt::format("{}/marker-edge-{}-{}x{}.png", folder, name, width, height));
+            }
+        }
+    }
+    Display::Resize(options.width, options.height);
+    support::RunFrames(2);
 }
 
 TEST_F(Markers, AKillsBannerStaysUnderTheWindowThatPausesTheBattle) {

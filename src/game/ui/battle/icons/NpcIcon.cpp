@@ -4,6 +4,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/Battlefield.h"
 #include "game/ai/actor/view/AITransform.h"
@@ -31,6 +34,8 @@ constexpr Color kDangerFill{1, 0, 0, 1};
 /// of the head's height on the screen, which leaves room for a helmet or hair that the head's box leaves out.
 constexpr float kLeastHeadClearance = 8;
 constexpr float kHeadClearanceShare = 0.3f;
+/// The least room between a mark at the edge and the border of the screen, in the canvas's units.
+constexpr float kScreenMargin = 8;
 
 bool IsFriend(const AIBase& actor) { return actor.AiInfo->aiType == AIType::Friend; }
 
@@ -100,28 +105,103 @@ void NpcIcon::SetPos() {
         return KeepOffTheHead(camera);
     }
     entity->SetPosition(Vec3(Tracking::EdgePoint(Tracking::DirectionTo(*camera, head), edgePadding), 0));
+    KeepOffTheHeadAtTheEdge(camera);
 }
 
-void NpcIcon::KeepOffTheHead(const Ref<Camera>& camera) {
+std::optional<Rect> NpcIcon::HeadOnScreen(const Camera& camera) const {
     const Ref<HumanHead> part = ai->humanHead.Lock();
     const Ref<Collider> box = part ? part->entity->Get<Collider>() : nullptr;
-    if (!box || entity->LocalPosition() == Tracking::kParked) return;
+    if (!box) return std::nullopt;
     const Bounds bounds = box->WorldBounds();
-    float top = std::numeric_limits<float>::lowest();
-    float bottom = std::numeric_limits<float>::max();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point =
             bounds.center + bounds.Extents() * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        if (Tracking::IsBehind(*camera, point)) return;
-        const float height = UIUtility::Convert3DToUI(camera, point).y;
-        top = std::max(top, height);
-        bottom = std::min(bottom, height);
+        if (Tracking::IsBehind(camera, point)) return std::nullopt;
+        const Vec2 seen(camera.WorldToScreenPoint(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
     }
+    return Rect::FromMinMax(low, high);
+}
+
+void NpcIcon::KeepOffTheHead(const Ref<Camera>& camera) {
+    if (entity->LocalPosition() == Tracking::kParked) return;
+    const std::optional<Rect> seen = HeadOnScreen(*camera);
+    if (!seen) return;
+    // The container is centred on the canvas, whose units the marks are placed in.
+    const Ref<Widget> canvas = UICommpont::Instance()->UICanvas->GetWidget();
+    const float top = canvas->ScreenToLocal(seen->Max()).y;
+    const float bottom = canvas->ScreenToLocal(seen->Min()).y;
     const float least = top + std::max(kLeastHeadClearance, (top - bottom) * kHeadClearanceShare);
     Vec3 position = entity->LocalPosition();
     if (position.y >= least) return;
     position.y = least;
     entity->SetLocalPosition(position);
+}
+
+std::optional<Rect> NpcIcon::MarksAround() const {
+    const Vec2 at(entity->Position());
+    std::optional<Rect> marks;
+    for (const Ref<Graphic>& mark : entity->GetAllInChildren<Graphic>()) {
+        const Rect drawn = mark->GetWidget()->ScreenRect();
+        if (drawn.IsEmpty()) continue;
+        const Vec2 low = drawn.Min() - at;
+        const Vec2 high = drawn.Max() - at;
+        marks = marks ? Rect::FromMinMax(glm::min(marks->Min(), low), glm::max(marks->Max(), high))
+                      : Rect::FromMinMax(low, high);
+    }
+    return marks;
+}
+
+void NpcIcon::KeepOffTheHeadAtTheEdge(const Ref<Camera>& camera) {
+    const std::optional<Rect> marks = MarksAround();
+    const Ref<Canvas> canvas = Canvas::RootOf(entity);
+    if (!marks || !canvas) return;
+    const float scale = canvas->ScaleFactor();
+    const float margin = kScreenMargin * scale;
+    const Vec2 screen = Screen::Size();
+    // The range of the point that keeps every mark on the screen; a stack too wide or too tall for it is centred.
+    const Vec2 lowest = Vec2(margin) - marks->Min();
+    const Vec2 highest = screen - Vec2(margin) - marks->Max();
+    const auto keepOn = [&](Vec2 point) {
+        for (const int axis : {0, 1}) {
+            point[axis] = lowest[axis] <= highest[axis] ? std::clamp(point[axis], lowest[axis], highest[axis])
+                                                        : (lowest[axis] + highest[axis]) / 2;
+        }
+        return point;
+    };
+    const Vec2 edge = keepOn(Vec2(entity->Position()));
+    Vec2 best = edge;
+    // The part of the head that shows, with room for a helmet or hair over it and a little around it.
+    if (const std::optional<Rect> seen = HeadOnScreen(*camera)) {
+        const float around = kLeastHeadClearance * scale;
+        const float hair = std::max(around, seen->height * kHeadClearanceShare);
+        const Rect head = Rect::FromMinMax(seen->Min() - Vec2(around), seen->Max() + Vec2(around, hair))
+                              .Intersection({0, 0, screen.x, screen.y});
+        const auto covers = [&](Vec2 point) {
+            return Rect{point.x + marks->x, point.y + marks->y, marks->width, marks->height}.Overlaps(head);
+        };
+        const auto fits = [&](Vec2 point) { return keepOn(point) == point && !covers(point); };
+        if (!head.IsEmpty() && covers(edge)) {
+            // Over the head, as in the middle of the screen; else beside it, on the nearer side; under it last, where
+            // the marks would cover the rest of him.
+            // A pixel more, so that rounding leaves them apart.
+            const Vec2 over{edge.x, head.Max().y - marks->Min().y + 1};
+            const Vec2 right{head.Max().x - marks->Min().x + 1, edge.y};
+            const Vec2 left{head.Min().x - marks->Max().x - 1, edge.y};
+            const Vec2 under{edge.x, head.Min().y - marks->Max().y - 1};
+            const Vec2 beside = glm::distance(right, edge) < glm::distance(left, edge) ? right : left;
+            const Vec2 other = beside == right ? left : right;
+            for (const Vec2& candidate : {over, beside, other, under}) {
+                if (!fits(candidate)) continue;
+                best = candidate;
+                break;
+            }
+        }
+    }
+    entity->SetPosition(Vec3(best, 0));
 }
 
 void NpcIcon::SwitchShowState(bool withAnim) {

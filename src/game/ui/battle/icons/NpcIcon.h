@@ -49,6 +49,13 @@ private:
     /// A camera that looks down shortens the height over the head, and the marks would sit on the head that the
     /// player must hit: they stay above its top as the screen shows it.
     void KeepOffTheHead(const Ref<Camera>& camera);
+    /// At the edge of the screen, towards a head whose middle is off it, the marks stay on the screen and off the part
+    /// of the head that shows: over it where there is room, else beside it, else under it.
+    void KeepOffTheHeadAtTheEdge(const Ref<Camera>& camera);
+    /// The head's box as the screen shows it, in pixels; none without a box, or with a corner behind the camera.
+    std::optional<Rect> HeadOnScreen(const Camera& camera) const;
+    /// What the marks cover, in pixels from the icon's point; none while nothing shows.
+    std::optional<Rect> MarksAround() const;
     void SwitchShowState(bool withAnim);
     void ShowInView(const AIBase& actor, bool withAnim);
     void ShowText(const AIBase& actor);
