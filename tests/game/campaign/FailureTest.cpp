@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 
 #include "apps/drive/Sight.h"
 #include "engine/ui/Label.h"
@@ -216,21 +217,22 @@ TEST_F(Failure, ATryAgainTakesTheMissionsStaminaOrAsksForMore) {
     EnergyValue& stamina = *Player::player->energyValue;
     const int cost = Ninth()->energyCost;
     ASSERT_GT(cost, 0);
-    int retries = 0;
-    Events::Event_OnRetryBtn.Register([&] { ++retries; });
+    // Counted apart from the test's frame, since the event may outlive it.
+    const auto retries = std::make_shared<int>(0);
+    Events::Event_OnRetryBtn.Register([retries] { ++*retries; });
     ASSERT_TRUE(stamina.ChangeEnergy(static_cast<float>(cost - 1 - stamina.energyValue)));
     Tap("FailedSettlementUI/RetryButton");
     support::RunSeconds(1);
     EXPECT_TRUE(Windows().IsOpen(WinName::EnergyUI)) << "one short";
     EXPECT_EQ(stamina.energyValue, cost - 1);
-    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(*retries, 0);
     EXPECT_TRUE(Battle().TaskCtrl->CurBattleTaskInfo->IsFail) << "no new attempt";
     Windows().CloseWinImmediately(WinName::EnergyUI);
 
     ASSERT_TRUE(stamina.ChangeEnergy(1));
     Tap("FailedSettlementUI/RetryButton");
     EXPECT_EQ(stamina.energyValue, 0);
-    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(*retries, 1);
     EXPECT_TRUE(support::RunUntil([] { return Windows().IsOpen(WinName::StageTaskPageUI); }, 5)) << "the briefing";
     EXPECT_FALSE(Battle().TaskCtrl->CurBattleTaskInfo->IsFail) << "a new attempt";
 }
