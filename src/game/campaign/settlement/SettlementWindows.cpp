@@ -288,15 +288,22 @@ void GamePauseUI::ShowPlotWindowUI() {
     if (plot->skipTimer) plot->skipTimer->Resume();
 }
 
+/// The question that the back key asks on the menus: leave the game, or stay.
 class ExitGamePopWindow : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(ExitButton);
+        FIELDS(ExitButton, CancelButton);
     }
-    void OnChildStart() override { ExitButton->AddListener({GamePlay::Instance(), &GamePlay::ExitGame}); }
-    void OnPhysicalBack() override { CloseSelf(); }
+    void OnChildStart() override {
+        ExitButton->AddListener({this, &ExitGamePopWindow::Exit});
+        CancelButton->AddListener({this, &ExitGamePopWindow::OnClickCloseButton});
+    }
+    void OnPhysicalBack() override { OnClickCloseButton(); }
 
-    Weak<UIBtnBase> ExitButton;
+    void Exit() { GamePlay::Instance()->ExitGame(); }
+    void OnClickCloseButton() { CloseSelf(); }
+
+    Weak<UIBtnBase> ExitButton, CancelButton;
 };
 
 }  // namespace
