@@ -288,15 +288,22 @@ void GamePauseUI::ShowPlotWindowUI() {
     if (plot->skipTimer) plot->skipTimer->Resume();
 }
 
+/// The question that the back key asks on the menus: leave the game, or stay.
 class ExitGamePopWindow : public UIViewBase {
     void Describe(Fields& fields) override {
         UIViewBase::Describe(fields);
-        FIELDS(ExitButton);
+        FIELDS(ExitButton, CancelButton);
     }
-    void OnChildStart() override { ExitButton->AddListener({GamePlay::Instance(), &GamePlay::ExitGame}); }
-    void OnPhysicalBack() override { CloseSelf(); }
+    void OnChildStart() override {
+        ExitButton->AddListener({this, &ExitGamePopWindow::Exit});
+        CancelButton->AddListener({this, &ExitGamePopWindow::OnClickCloseButton});
+    }
+    void OnPhysicalBack() override { OnClickCloseButton(); }
 
-    Weak<UIBtnBase> ExitButton;
+    void Exit() { GamePlay::Instance()->ExitGame(); }
+    void OnClickCloseButton() { CloseSelf(); }
+
+    Weak<UIBtnBase> ExitButton, CancelButton;
 };
 
 }  // namespace
@@ -576,12 +583,12 @@ void VictorySettlementUI::OnClickNextButton() {
 
 void FailedSettlementUI::Describe(Fields& fields) {
     UIViewBase::Describe(fields);
-    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, ReasonText, TipText, SkipPrice, Tip);
+    FIELDS(UpgradeButton, QuitButton, RetryButton, SkipButton, Tip, ReasonText, TipText, SkipPrice);
 }
 
 void FailedSettlementUI::OnChildStart() {
-    UpgradeButton->AddListener([] { Battle().UIExitBattle(OutGameStation::Levelup, true); });
-    QuitButton->AddListener({this, &FailedSettlementUI::OnPhysicalBack});
+    UpgradeButton->AddListener({this, &FailedSettlementUI::OnClickUpgradeButton});
+    QuitButton->AddListener({this, &FailedSettlementUI::OnClickQuitButton});
     RetryButton->AddListener({this, &FailedSettlementUI::OnClickRetryButton});
     SkipButton->AddListener({this, &FailedSettlementUI::OnClickSkipButton});
 }
@@ -592,43 +599,66 @@ void FailedSettlementUI::Refresh(const Args&) {
 }
 
 void FailedSettlementUI::Refresh(const Ref<BattleTaskInfo>& battleTaskInfo) {
-    using enum ModeType;
     const GameTaskItem& failed = *battleTaskInfo->faildTaskItem;
-    const bool givesTips = IsModeAmong({Main, BlackList, DailyMission, BossGovern, Christmas});
-    ShowFailure(ToUpper(failed.GetDescription()), givesTips ? Trim(failed.taskTips) : "");
-    isBeachLandFali = Played().modeType == Land;
+    ReasonText->SetText(ToUpper(failed.GetDescription()));
+    ShowTip(CheckMissionDontShowFailTips() ? "" : Trim(failed.taskTips));
+    RefreshUpgradeButton();
+    RefreshSkipButton();
+    TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
+    SetBeachLandFaliBool();
 }
 
-void FailedSettlementUI::RefreshToQTE() { ShowFailure(Tr("File25"), "QTE_Fail"); }
-
-void FailedSettlementUI::ShowFailure(const std::string& reason, std::string_view tipKey) {
-    ReasonText->SetText(reason);
-    Tip->SetActive(!tipKey.empty());
-    if (!tipKey.empty()) TipText->SetText(Tr(tipKey));
-    const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
-    UpgradeButton->entity->SetActive(Played().modeType != ModeType::Christmas && !Played().mode->CanEnterGame(weapon) &&
-                                     !weapon->WeaponIsMaxLevel());
-    // The rule that decides the skip at the end of the opening decides it from the first frame too, so that the row
-    // of buttons is laid out once and none moves under a finger.
-    SkipButton->entity->SetActive(OffersSkip());
+void FailedSettlementUI::RefreshToQTE() {
+    ReasonText->SetText(Tr("File25"));
+    ShowTip("QTE_Fail");
+    RefreshUpgradeButton();
     RefreshSkipButton();
     TopMenu::Instance().Open(true, TopMenuRetureState::None, TopMenuInfoButtonState::None);
 }
 
-bool FailedSettlementUI::OffersSkip() {
-    return Ads().CanPlay(RewardAdsType::EndSkipLevel) && Played().modeType == ModeType::Main &&
-           Played().station == MissionStation::Running;
+void FailedSettlementUI::ShowTip(std::string_view tipKey) {
+    Tip->SetActive(!tipKey.empty());
+    if (!tipKey.empty()) TipText->SetText(Tr(tipKey));
+}
+
+bool FailedSettlementUI::CheckMissionDontShowFailTips() const {
+    using enum ModeType;
+    return !IsModeAmong({Main, BlackList, DailyMission, BossGovern, Christmas});
+}
+
+void FailedSettlementUI::SetBeachLandFaliBool() { isBeachLandFali = Played().modeType == ModeType::Land; }
+
+void FailedSettlementUI::RefreshUpgradeButton() {
+    const Mission& mission = Played();
+    if (mission.modeType == ModeType::Christmas) {
+        SkipButton->entity->SetActive(false);
+        UpgradeButton->entity->SetActive(false);
+        return;
+    }
+    // The upgrades are offered while the weapon falls short of the mode and can still rise.
+    const Ref<WeaponInfo> weapon = WeaponSystem::Instance().currentWeapon;
+    UpgradeButton->entity->SetActive(!mission.mode->CanEnterGame(weapon) && !weapon->WeaponIsMaxLevel());
+    // A side mission not won, or a main one, might be skipped; but the skip stays only where the end of the opening
+    // keeps it, so it is decided by that rule from the first frame, and the row of buttons is laid out once with none
+    // moving under a finger.
+    SkipButton->entity->SetActive(OffersSkip());
 }
 
 void FailedSettlementUI::RefreshSkipButton() { SkipPrice->SetText(std::to_string(Played().SkipGold())); }
+
+bool FailedSettlementUI::OffersSkip() {
+    Mission& mission = Played();
+    if (!Ads().CanPlay(RewardAdsType::EndSkipLevel) || mission.modeType != ModeType::Main) return false;
+    const Ref<LevelInfo> level = mission.LevelData();
+    const Ref<Mission> found = level ? ChapterController::Instance().FindMission(level->ID) : nullptr;
+    return found && found->station == MissionStation::Running;
+}
 
 void FailedSettlementUI::OnOpenComplete() {
     UIViewBase::OnOpenComplete();
     CompleteMissionTipController::Instance().ShowTip();
     SkipButton->entity->SetActive(OffersSkip());
 }
-
-void FailedSettlementUI::OnPhysicalBack() { Battle().UIExitBattle(OutGameStation::Break, true); }
 
 void FailedSettlementUI::OnCloseStart() {
     UIViewBase::OnCloseStart();
@@ -639,20 +669,34 @@ void FailedSettlementUI::OnClickRetryButton() {
     if (PayAndRestart({this, &FailedSettlementUI::OnClickRetryButton})) Events::Event_OnRetryBtn.Dispatch();
 }
 
+void FailedSettlementUI::OnClickQuitButton() { Battle().UIExitBattle(OutGameStation::Break, true); }
+
+void FailedSettlementUI::OnClickUpgradeButton() { Battle().UIExitBattle(OutGameStation::Levelup, true); }
+
 void FailedSettlementUI::OnClickSkipButton() {
+    adsSkipMission = Battle().m_mission;
     if (!Ads().CanPlay(RewardAdsType::EndSkipLevel)) return BlackFlyTipSpawner::Say("New003");
-    Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel",
-                  {this, [this, skipped = Battle().m_mission] {
-                       // The skip, its gold and the day's counts are saved together before the gold is shown, so
-                       // that nothing shown is lost however the game ends while it shows.
-                       DataMgr::Instance().Transaction([&] {
-                           skipped->AdsSkipMission();
-                           Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
-                           Player::player->SetPassChapterTask(false);
-                       });
-                       RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
-                                               {this, [this] { OnPhysicalBack(); }});
-                   }});
+    Ads().ShowAds(RewardAdsType::EndSkipLevel, "failskiplevel", {this, &FailedSettlementUI::PlaySkipAdsCallBack});
+}
+
+void FailedSettlementUI::PlaySkipAdsCallBack() {
+    const Ref<Mission> skipped = adsSkipMission.Lock();
+    if (!skipped) return;
+    // The skip is one event. Its gold and the mission's completion are saved with the day's counts in one commit,
+    // before the reward window shows the gold: a game ended while it shows keeps what it showed, and the next start
+    // finds the mission won, with nothing left to pay again. The window's closing only leaves the battle.
+    DataMgr::Instance().Transaction([&] {
+        skipped->AdsSkipMission();
+        Player::player->SetThisDayFinishNum(&PlayerData::PVECompleteInfo);
+        Player::player->SetPassChapterTask(false);
+    });
+    RewardTipWindowUI::Show({RewardLines::Amount(RewardType::Coin, skipped->gold)}, false,
+                            {this, &FailedSettlementUI::CompleteAdsSkip});
+}
+
+void FailedSettlementUI::CompleteAdsSkip() {
+    adsSkipMission = nullptr;
+    Battle().UIExitBattle(OutGameStation::Break, true);
 }
 
 }  // namespace game

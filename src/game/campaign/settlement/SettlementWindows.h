@@ -11,6 +11,7 @@ namespace game {
 class BattleTaskInfo;
 class GameResult;
 class GameTaskItem;
+class Mission;
 
 /// The head-shot trial of VIP: its offer, or with `won` its reward, and what to do once it has been taken.
 struct HeadShotRewardUIArgs {
@@ -84,36 +85,58 @@ private:
     bool isShowEndDoubleRewardPop = false;
 };
 
-/// The result of a lost mission: why, and the ways on.
+/// The result of a lost mission: why, a hint perhaps, and the ways on: try again for the mission's stamina, quit,
+/// go to the weapon's upgrades, or skip the mission for an ad.
 class FailedSettlementUI : public UIViewBase {
 public:
-    /// The last failure was of a beach landing.
+    /// The last failure settled here was of a beach landing. The landing's window reads it to offer its card packs, and
+    /// clears it; until then it holds across battles.
     static inline RunStatic<bool> isBeachLandFali{false};
 
     void Describe(Fields& fields) override;
     void OnChildStart() override;
+    /// After the opening: the first window of the after-mission queue, and whether the skip is offered after all.
+    void OnOpenComplete() override;
+    /// The back key quits, as the Quit button says.
+    void OnPhysicalBack() override { OnClickQuitButton(); }
+    void OnCloseStart() override;
     void Refresh(const Args& args) override;
-    /// The battle calls one of these two as the window opens.
+    /// The battle calls one of these two as the window opens: an objective failed, or a quick-time event.
     void Refresh(const Ref<BattleTaskInfo>& battleTaskInfo);
     void RefreshToQTE();
-    void OnOpenComplete() override;
-    void OnPhysicalBack() override;
-    void OnCloseStart() override;
+
+    void OnClickRetryButton();
+    void OnClickQuitButton();
+    void OnClickUpgradeButton();
+    void OnClickSkipButton();
+    /// The skip's ad has paid out: the skip, with its gold, and the reward window whose closing completes it.
+    void PlaySkipAdsCallBack();
+    /// Which of the upgrade and skip buttons the failure offers.
+    void RefreshUpgradeButton();
+    void RefreshSkipButton();
+    /// The mission's mode gives no hint for a failure.
+    bool CheckMissionDontShowFailTips() const;
+    /// Notes whether this failure was of a beach landing.
+    void SetBeachLandFaliBool();
+
+    /// The mission being skipped, from the skip's click until the skip is complete. An ad that pays nothing leaves it
+    /// until the next click.
+    Weak<Mission> adsSkipMission;
 
 private:
-    void ShowFailure(const std::string& reason, std::string_view tipKey);
-    void RefreshSkipButton();
-    /// An ad can skip the mission: a main mission not yet won.
+    /// Shows the hint of that text key, or hides the block when there is none.
+    void ShowTip(std::string_view tipKey);
+    /// An ad can skip the mission: it is a main mission not yet won, and an ad is ready.
     static bool OffersSkip();
-    void OnClickRetryButton();
-    void OnClickSkipButton();
+    /// The reward window's closing: the skip is done, and the battle is left.
+    void CompleteAdsSkip();
 
     Weak<UIBtnBase> UpgradeButton, QuitButton, RetryButton, SkipButton;
+    /// The hint block, hidden when the objective gives no advice.
+    Weak<Entity> Tip;
     Weak<Label> ReasonText, TipText;
     /// The gold that skipping the mission is worth, shown beside the button that skips it for an ad.
     Weak<Label> SkipPrice;
-    /// The hint block, hidden when the objective gives no advice.
-    Weak<Entity> Tip;
 };
 
 }  // namespace game
