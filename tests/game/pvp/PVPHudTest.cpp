@@ -1,5 +1,6 @@
 // The HUD of a match entered as the lobby enters it, told of hits and kills as the combatants tell it.
 
+#include <cmath>
 #include <optional>
 
 #include "engine/io/Files.h"
@@ -329,6 +330,14 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
     skill->PlayerUseSkill();
     support::RunFrames(2);
     EXPECT_TRUE(away());
+    // A hit turned away strikes a spark off the knife, before the player's face.
+    const Ref<Entity> spark = role->blockSealEffect.Lock();
+    ASSERT_TRUE(spark);
+    Events::Event_PVP_BlockFullSuccess.Dispatch(role, Opponent("Archer"), HitMaterial::Body, nullptr);
+    EXPECT_TRUE(spark->IsActiveSelf());
+    const Vec3 at = spark->LocalPosition();
+    EXPECT_TRUE(std::abs(at.x) <= 0.9f && at.y >= 1.2f && at.y <= 2.3f) << at.x << ", " << at.y;
+    support::RunFrames(2);
     Shot("pvp-blocking-knife");
 
     ASSERT_TRUE(support::RunUntil([&] { return !blocks(); }, block->Percent()));
@@ -349,6 +358,7 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
     ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
     support::RunFrames(2);
     EXPECT_TRUE(armed());
+    EXPECT_FALSE(spark->IsActiveSelf()) << "born again, without the last spark";
 
     // Fallen while the knife is still going up.
     skill->PlayerUseSkill();

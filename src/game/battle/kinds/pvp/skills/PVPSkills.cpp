@@ -175,6 +175,7 @@ void PVPBlockElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>
     PlayerCastSkill::Bind(role, skill);
     percent = Attribute(0);
     Events::Event_PVP_OnRemoveSpeicalState.Register({this, &PVPBlockElement::OnRemoveState});
+    Events::Event_PVP_BlockFullSuccess.Register({this, &PVPBlockElement::OnBlocked});
 }
 
 float PVPBlockElement::Percent() const { return combat::BlockSkillSeconds(owner.Lock()) + percent; }
@@ -201,6 +202,16 @@ void PVPBlockElement::OnRemoveState(const Ref<IRole>& role, const Ref<ISpecialSt
     if (state->specialStateID != SpecialStateID::FullBlock || !isNotExit || cast.IsRunning()) return;
     Use();
     if (IsFighting()) cast = StartRoutine(ExitBlock(this));
+}
+
+void PVPBlockElement::OnBlocked(const Ref<IRole>& sufferer, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
+    const auto role = IsOwner(sufferer) && combat::IsLocalPlayer(sufferer) ? sufferer.As<Role>() : nullptr;
+    const Ref<Entity> spark = role && !role->isDead ? role->blockSealEffect.Lock() : nullptr;
+    if (!spark) return;
+    spark->SetActive(true);
+    spark->SetLocalPosition({sparks.Range(-0.9f, 0.9f), sparks.Range(1.2f, 2.3f), 0.872f});
+    if (const Ref<Entity> light = spark->Find("light")) PlayParticles(light);
+    AudioController::Instance().PlayOneShot(AudioName::pvpskill_gedang);
 }
 
 Routine PVPBlockElement::ExitBlock(Ref<PVPBlockElement> self) {
@@ -251,6 +262,7 @@ void PVPBlockElement::OnRoleRebirth(const Ref<IRole>& role) {
 void PVPBlockElement::Dispose() {
     PlayerCastSkill::Dispose();
     Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &PVPBlockElement::OnRemoveState});
+    Events::Event_PVP_BlockFullSuccess.Unregister({this, &PVPBlockElement::OnBlocked});
 }
 
 // The bomb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "game/battle/kinds/pvp/skills/PVPSkillElementBase.h"
 
 namespace game {
@@ -90,10 +91,16 @@ protected:
 
 private:
     void OnRemoveState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
+    /// A hit that the player's block turned away strikes a spark off it.
+    void OnBlocked(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow);
     /// Puts the knife away for the bow, now that the block is over.
     static Routine ExitBlock(Ref<PVPBlockElement> self);
     /// Ends a block that the player's death or rebirth cut short.
     void DropBlock();
+
+    /// Where the sparks fly is only a look, and takes nothing from the match's chance.
+    RandomStream sparks{0x5bd1e995};
 };
 
 /// Stamps every enemy with a bomb, and sets off the stamps already on them.
