@@ -71,6 +71,7 @@ void Role::Init(const Ref<RoleInfo>& info) {
     roleInfo = info;
     destroyed = usedEagleEye = EagleHeadShot = false;
     Hide(taidao);
+    Hide(blockKnife);
     if (eagle) eagle->Get<Eagle>()->attacked = false;
     engine::StartRoutine(LoadWeapon(WeaponSystem::Instance().currentWeapon));
 }

@@ -1,5 +1,8 @@
 // The HUD of a match entered as the lobby enters it, told of hits and kills as the combatants tell it.
 
+#include <cmath>
+#include <optional>
+
 #include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,7 @@
 #include "game/battle/kinds/pvp/combat/CombatModifiers.h"
 #include "game/battle/kinds/pvp/fighters/PVPBattleRoleInfo.h"
 #include "game/battle/kinds/pvp/skills/PVPSkillElementBase.h"
+#include "game/battle/kinds/pvp/skills/PVPSkills.h"
 #include "game/core/events/Events.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/Timer.h"
@@ -297,6 +301,116 @@ TEST_F(PVPHud, TheBlockShutsTheFireButtonUntilItEndsOrThePlayerFalls) {
     EXPECT_TRUE(blocks());
     EXPECT_TRUE(fire->IsInteractable());
     EXPECT_TRUE(reload->IsInteractable());
+}
+
+// From the press the bow is put away for the block knife and the skill's buff is held, through the whole block and
+// not only its short raise: the block's end, timed out, lowers the knife, spends the charge and gives the bow back.
+// A second press meanwhile starts nothing, and a fall during the block gives the bow back and lets go of the buff.
+TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
+    const Ref<Role> role = Role::Current();
+    const auto block = skill.As<PVPBlockElement>();
+    const auto bowShown = [&] { return role->weapon->entity->IsActiveSelf(); };
+    const auto knifeShown = [&] { return role->blockKnife->IsActiveSelf(); };
+    const auto casting = [&] { return role->ContainBuff(BuffID::PVPSkill); };
+    const auto blocks = [&] { return SpecialStateElement::Holds(role, SpecialStateID::FullBlock); };
+    const auto away = [&] { return !bowShown() && knifeShown() && casting() && block->isNotExit; };
+    const auto armed = [&] { return bowShown() && !knifeShown() && !casting() && !block->isNotExit; };
+    ASSERT_TRUE(role->blockKnife);
+    ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && armed(); }, 5));
+
+    skill->CompleteTimer();
+    skill->PlayerUseSkill();
+    support::RunFrames(2);
+    EXPECT_TRUE(away()) << "the knife goes up at the press";
+    ASSERT_TRUE(support::RunUntil(blocks, 3));
+    support::RunSeconds(1);
+    EXPECT_TRUE(blocks());
+    EXPECT_TRUE(away()) << "the block holds past its raise";
+    EXPECT_TRUE(skill->canUse()) << "the charge is spent only at the end";
+    skill->PlayerUseSkill();
+    support::RunFrames(2);
+    EXPECT_TRUE(away());
+    // A hit turned away strikes a spark off the knife, before the player's face.
+    const Ref<Entity> spark = role->blockSealEffect.Lock();
+    ASSERT_TRUE(spark);
+    Events::Event_PVP_BlockFullSuccess.Dispatch(role, Opponent("Archer"), HitMaterial::Body, nullptr);
+    EXPECT_TRUE(spark->IsActiveSelf());
+    const Vec3 at = spark->LocalPosition();
+    EXPECT_TRUE(std::abs(at.x) <= 0.9f && at.y >= 1.2f && at.y <= 2.3f) << at.x << ", " << at.y;
+    support::RunFrames(2);
+    Shot("pvp-blocking-knife");
+
+    ASSERT_TRUE(support::RunUntil([&] { return !blocks(); }, block->Percent()));
+    EXPECT_FALSE(skill->canUse());
+    EXPECT_TRUE(support::RunUntil(armed, 1)) << "the knife comes down and the bow goes back up";
+
+    // Fallen during the block, and born again, the player holds the bow.
+    skill->CompleteTimer();
+    skill->PlayerUseSkill();
+    ASSERT_TRUE(support::RunUntil(blocks, 3));
+    support::RunSeconds(0.5f);
+    ASSERT_TRUE(away());
+    KillPlayer(Opponent("Archer"));
+    support::RunFrames(2);
+    EXPECT_FALSE(blocks());
+    EXPECT_TRUE(armed());
+    EXPECT_TRUE(skill->canUse()) << "a block cut short spends no charge";
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
+    support::RunFrames(2);
+    EXPECT_TRUE(armed());
+    EXPECT_FALSE(spark->IsActiveSelf()) << "born again, without the last spark";
+
+    // Fallen while the knife is still going up.
+    skill->PlayerUseSkill();
+    support::RunSeconds(0.3f);
+    ASSERT_TRUE(away());
+    KillPlayer(Opponent("Archer"));
+    support::RunSeconds(1);
+    EXPECT_FALSE(blocks()) << "a fallen player gets no block";
+    EXPECT_TRUE(armed());
+}
+
+// Every other skill of the player's gives the bow back and lets go of the skill's buff when its own moves end: most
+// at their effect, the knife after its follow-through, and the eagle's scan with the bow already back in hand.
+TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
+    struct Case {
+        const char* element;
+        const char* numbers;
+        float bowBack;
+        float buffGone;
+    };
+    constexpr Case kCases[] = {
+        {"PVPAddHPElement", "0.2", 0.8f, 0.8f},     {"PVPBombElement", "0.1", 2, 2},
+        {"PVPCriticalElement", "3_0.5", 2, 2},      {"PVPIgnoreDefenseElement", "1", 2, 2},
+        {"PVPIgnoreHurtElement", "2", 1.5f, 1.5f},  {"PVPKnifeChopElement", "10", 2.75f, 2.75f},
+        {"PVPPoisonElement", "0.5_5", 2, 2},        {"PVPShieldSkillElement", "0.3", 2.4f, 2.4f},
+        {"PVPTeleportingElement", "1", 2.5f, 2.5f}, {"PVPEagleSkillElement", "0", 2.6f, 4.4f},
+    };
+    const Ref<Role> role = Role::Current();
+    const auto bowShown = [&] { return role->weapon->entity->IsActiveSelf(); };
+    const auto casting = [&] { return role->ContainBuff(BuffID::PVPSkill); };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.element);
+        ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && bowShown() && !casting(); }, 5));
+        const Ref<PVPSkillElementBase> cast =
+            PVPSkillElement::Create(each.element, role,
+                                    support::Fighter::Skill(each.element, each.numbers, 100, 10, 20))
+                .As<PVPSkillElementBase>();
+        ASSERT_TRUE(cast);
+        role->elements.Insert(0, cast);
+        cast->PlayerUseSkill();
+        std::optional<float> bowBack, buffGone;
+        for (float elapsed = 0; elapsed < 6 && !(bowBack && buffGone); elapsed += support::kFrameSeconds) {
+            support::RunFrames();
+            if (!bowBack && bowShown()) bowBack = elapsed;
+            if (!buffGone && !casting()) buffGone = elapsed;
+        }
+        ASSERT_TRUE(bowBack && buffGone);
+        EXPECT_NEAR(*bowBack, each.bowBack, 0.1f);
+        EXPECT_NEAR(*buffGone, each.buffGone, 0.1f);
+        role->elements.Remove(cast);
+        cast->Dispose();
+    }
 }
 
 TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath) {

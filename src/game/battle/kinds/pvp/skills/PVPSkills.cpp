@@ -111,21 +111,38 @@ Routine PlayerCastSkill::Cast(Ref<PlayerCastSkill> self) {
     const auto role = self->owner.Lock().As<Role>();
     role->ShowWeapon(false);
     self->ShowProp(true);
-    co_await Seconds(self->CastSeconds());
+    const float effect = self->CastSeconds();
+    const float back = self->WeaponBackSeconds();
+    const bool backFirst = self->EndsWithCast() && back < effect;
+    if (backFirst) {
+        co_await Seconds(back);
+        if (!IsFighting()) co_return;
+        self->ShowProp(false);
+        if (!role->isDead) role->ShowWeapon(true);
+    }
+    co_await Seconds(backFirst ? effect - back : effect);
     if (!IsFighting()) co_return;
-    if (!role->isDead) role->ShowWeapon(true);
     if (!role->isDead || self->UsesWhenDead()) self->FinishCast();
+    if (!self->EndsWithCast()) co_return;
+    if (back > effect) {
+        co_await Seconds(back - effect);
+        if (!IsFighting()) co_return;
+    }
+    self->EndCast(false);
+}
+
+void PlayerCastSkill::EndCast(bool evenWhenDead) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    ShowProp(false);
+    if (evenWhenDead || !role->isDead) role->ShowWeapon(true);
     role->RemoveBuff(BuffID::PVPSkill);
 }
 
 void PlayerCastSkill::AbortCast() {
     if (!cast.IsRunning()) return;
     cast.Stop();
-    const auto role = owner.Lock().As<Role>();
-    if (!role) return;
-    role->RemoveBuff(BuffID::PVPSkill);
-    ShowProp(false);
-    role->ShowWeapon(true);
+    EndCast(true);
 }
 
 void PlayerCastSkill::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -158,31 +175,60 @@ void PVPBlockElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>
     PlayerCastSkill::Bind(role, skill);
     percent = Attribute(0);
     Events::Event_PVP_OnRemoveSpeicalState.Register({this, &PVPBlockElement::OnRemoveState});
+    Events::Event_PVP_BlockFullSuccess.Register({this, &PVPBlockElement::OnBlocked});
 }
 
 float PVPBlockElement::Percent() const { return combat::BlockSkillSeconds(owner.Lock()) + percent; }
 
+void PVPBlockElement::PlayerUseSkill() {
+    PlayerCastSkill::PlayerUseSkill();
+    if (cast.IsRunning()) isNotExit = true;
+}
+
+void PVPBlockElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->blockKnife, shown);
+}
+
 void PVPBlockElement::FinishCast() {
-    isNotExit = true;
     if (const auto states = OwnerAlive() ? StatesOf(owner.Lock()) : nullptr) {
         states->AddTimerState(SpecialStateID::FullBlock, Percent());
     }
 }
 
-/// The player's charge is spent only once the block has run out.
+/// The player's charge is spent only once the block has run out, or been ended from its button. A block state that
+/// goes while the knife is still being raised or already lowered is not this block's.
 void PVPBlockElement::OnRemoveState(const Ref<IRole>& role, const Ref<ISpecialState>& state) {
     if (!IsOwner(role) || !combat::IsLocalPlayer(role) || role->isDead) return;
-    if (state->specialStateID != SpecialStateID::FullBlock || !isNotExit) return;
+    if (state->specialStateID != SpecialStateID::FullBlock || !isNotExit || cast.IsRunning()) return;
     Use();
-    if (IsFighting()) ExitBlock();
+    if (IsFighting()) cast = StartRoutine(ExitBlock(this));
 }
 
-void PVPBlockElement::ExitBlock() {
+void PVPBlockElement::OnBlocked(const Ref<IRole>& sufferer, const Ref<IRole>&, HitMaterial, const Ref<IArrow>&) {
+    const auto role = IsOwner(sufferer) && combat::IsLocalPlayer(sufferer) ? sufferer.As<Role>() : nullptr;
+    const Ref<Entity> spark = role && !role->isDead ? role->blockSealEffect.Lock() : nullptr;
+    if (!spark) return;
+    spark->SetActive(true);
+    spark->SetLocalPosition({sparks.Range(-0.9f, 0.9f), sparks.Range(1.2f, 2.3f), 0.872f});
+    if (const Ref<Entity> light = spark->Find("light")) PlayParticles(light);
+    AudioController::Instance().PlayOneShot(AudioName::pvpskill_gedang);
+}
+
+Routine PVPBlockElement::ExitBlock(Ref<PVPBlockElement> self) {
+    // The knife comes down before the bow is taken out again.
+    constexpr float kLowerSeconds = 0.4f;
+    co_await Seconds(kLowerSeconds);
+    if (!self->OwnerAlive()) co_return;
+    self->isNotExit = false;
+    self->EndCast(false);
+}
+
+void PVPBlockElement::DropBlock() {
+    // Cleared first, so that the block's removal below spends no charge.
     isNotExit = false;
-    if (const auto role = owner.Lock().As<Role>()) {
-        role->ShowWeapon(true);
-        role->RemoveBuff(BuffID::PVPSkill);
-    }
+    cast.Stop();
+    if (const auto states = StatesOf(owner.Lock())) states->RemoveState(SpecialStateID::FullBlock);
+    EndCast(true);
 }
 
 void PVPBlockElement::OnNPCUseStart(const Ref<AIBase>&) {
@@ -201,20 +247,22 @@ void PVPBlockElement::OnNPCUseEnd(const Ref<AIBase>& attacker) {
 void PVPBlockElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
                                 const Ref<IArrow>& arrow) {
     PlayerCastSkill::OnRoleDie(dead, attacker, hitMaterial, arrow);
-    if (!IsOwner(dead) || !combat::IsLocalPlayer(dead) || !isNotExit) return;
-    // Cleared first, so that the block's removal below spends no charge.
-    isNotExit = false;
-    if (const auto states = StatesOf(dead)) states->RemoveState(SpecialStateID::FullBlock);
-    ExitBlock();
+    if (IsOwner(dead) && combat::IsLocalPlayer(dead) && isNotExit) DropBlock();
 }
 
 void PVPBlockElement::OnRoleRebirth(const Ref<IRole>& role) {
-    if (IsOwner(role) && combat::IsLocalPlayer(role) && isNotExit) ExitBlock();
+    PlayerCastSkill::OnRoleRebirth(role);
+    const auto player = IsOwner(role) && combat::IsLocalPlayer(role) ? role.As<Role>() : nullptr;
+    if (!player) return;
+    const Ref<Entity> knife = player->blockKnife.Lock();
+    if (isNotExit && knife && knife->IsActiveSelf()) DropBlock();
+    SetShown(player->blockSealEffect, false);
 }
 
 void PVPBlockElement::Dispose() {
     PlayerCastSkill::Dispose();
     Events::Event_PVP_OnRemoveSpeicalState.Unregister({this, &PVPBlockElement::OnRemoveState});
+    Events::Event_PVP_BlockFullSuccess.Unregister({this, &PVPBlockElement::OnBlocked});
 }
 
 // The bomb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "game/battle/kinds/pvp/skills/PVPSkillElementBase.h"
 
 namespace game {
@@ -11,8 +12,10 @@ class WeaponInfo;
 enum class BuffID : int;
 enum class SpecialStateID : int;
 
-/// What the player's use of a skill shares: it holds the `PVPSkill` buff from the press until its effect, puts the
-/// weapon away meanwhile, and takes effect only while the battle goes on.
+/// What the player's use of a skill shares: from the press the weapon is put away for the skill's prop and the
+/// `PVPSkill` buff is held; the effect comes at its point of the cast; the weapon comes back at its own point, and the
+/// buff goes at the later of the two. A skill whose use outlasts its cast keeps both until it ends it itself. Nothing
+/// more happens once the battle has stopped.
 class PlayerCastSkill : public PVPSkillElementBase {
 public:
     void PlayerUseSkill() override;
@@ -23,6 +26,11 @@ public:
 protected:
     /// Seconds from the press to the effect.
     virtual float CastSeconds() const = 0;
+    /// Seconds from the press until the weapon is back in hand: the effect's, unless the skill's own moves go on
+    /// after it or end before it.
+    virtual float WeaponBackSeconds() const { return CastSeconds(); }
+    /// Whether the cast's end ends the use; a skill that lasts past it ends it with `EndCast`.
+    virtual bool EndsWithCast() const { return true; }
     /// Whether a dead owner still gets the effect.
     virtual bool UsesWhenDead() const { return false; }
     /// The effect of the player's cast; `Use` unless the skill does more.
@@ -31,6 +39,9 @@ protected:
     virtual void ShowProp(bool shown) {}
     /// Ends a cast that its owner's death cut short.
     void AbortCast();
+    /// Ends the player's use: the prop put away, the weapon back (only for a living owner unless `evenWhenDead`) and
+    /// the buff gone.
+    void EndCast(bool evenWhenDead);
 
     RoutineHandle cast;
 
@@ -62,6 +73,8 @@ public:
     std::string NPCSkillName() const override { return "Dao_GD1"; }
     /// The seconds of the block, the seals' included.
     float Percent() const;
+    /// The player raises the block knife in place of the bow, and keeps it up until the block has ended.
+    void PlayerUseSkill() override;
     void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void OnNPCUseEnd(const Ref<AIBase>& attacker) override;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -72,11 +85,22 @@ public:
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
     float CastSeconds() const override { return 0.6f; }
+    bool EndsWithCast() const override { return false; }
     void FinishCast() override;
+    void ShowProp(bool shown) override;
 
 private:
     void OnRemoveState(const Ref<IRole>& role, const Ref<ISpecialState>& state);
-    void ExitBlock();
+    /// A hit that the player's block turned away strikes a spark off it.
+    void OnBlocked(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow);
+    /// Puts the knife away for the bow, now that the block is over.
+    static Routine ExitBlock(Ref<PVPBlockElement> self);
+    /// Ends a block that the player's death or rebirth cut short.
+    void DropBlock();
+
+    /// Where the sparks fly is only a look, and takes nothing from the match's chance.
+    RandomStream sparks{0x5bd1e995};
 };
 
 /// Stamps every enemy with a bomb, and sets off the stamps already on them.
@@ -148,6 +172,8 @@ public:
 
 protected:
     float CastSeconds() const override { return 4.4f; }
+    /// The eagle flies off with the bow back in hand; the scan takes a while longer.
+    float WeaponBackSeconds() const override { return 2.6f; }
 };
 
 /// Makes the next arrow pierce its victim's defence.
@@ -199,6 +225,8 @@ public:
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
     float CastSeconds() const override { return 1.35f; }
+    /// The throw's follow-through, after the blade has left the hand.
+    float WeaponBackSeconds() const override { return 2.75f; }
     bool UsesWhenDead() const override { return true; }
     void ShowProp(bool shown) override;
     void FinishCast() override;
