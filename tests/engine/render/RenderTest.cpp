@@ -18,6 +18,7 @@
 #include "engine/render/gpu/State.h"
 #include "support/Content.h"
 #include "support/Frames.h"
+#include "support/FreshProcess.h"
 
 namespace engine {
 namespace {
@@ -55,8 +56,8 @@ TEST(Mesh, RefusesDamagedBytes) {
 }
 
 TEST(Display, SaysInOneLineThatThereIsNone) {
-    // A process opens its display once and keeps it.
-    if (Display::IsOpen()) GTEST_SKIP() << "an earlier test of this process opened the display";
+    // A process opens its display once and keeps it: where an earlier test opened it, this one runs anew.
+    if (Display::IsOpen() && !support::InAFreshProcess()) return;
     const auto kept = [](const char* name) {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
