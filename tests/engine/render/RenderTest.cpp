@@ -1006,6 +1006,27 @@ TEST_F(Drawing, OnlyARunThatDrawsItsFramesWarmsAnything) {
     EXPECT_FALSE(Display::DrawsFrames());
 }
 
+// A run that follows another in the process gathers afresh: what the last one left waiting goes with it, and what it
+// set aside because no camera saw it is warmed once a camera does.
+TEST_F(Drawing, ARunThatFollowsWarmsAgainWhatTheLastOneSetAsideUnseen) {
+    camera->cullingMask = LayerMask::Of({0});
+    Display::DrawFrame();
+    WarmUp::AddRenderers(MakeEffectTree("first run", MaterialOf));
+    while (WarmUp::IsPending()) Display::DrawFrame();
+    ASSERT_EQ(WarmUp::Waiting().unseen.size(), 1);
+    WarmUp::AddImageEffect({camera, [](const Ref<RenderTexture>&, const Ref<RenderTexture>&) {}});
+    FrameLoop::Shutdown();
+    EXPECT_FALSE(WarmUp::IsPending());
+    EXPECT_TRUE(WarmUp::Waiting().unseen.empty());
+
+    AddCamera();
+    Display::DrawFrame();
+    WarmUp::AddRenderers(MakeEffectTree("next run", MaterialOf));
+    EXPECT_EQ(WarmUp::Waiting().surfaces.size(), 3) << "the unseen one among them";
+    while (WarmUp::IsPending()) Display::DrawFrame();
+    EXPECT_TRUE(WarmUp::Waiting().unseen.empty());
+}
+
 TEST_F(Drawing, WarmingDrawsImageEffectsIntoSmallTexturesOnly) {
     AddSquare({0, 0, 0}, Color::kRed);
     // As a host that draws every frame does.
