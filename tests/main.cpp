@@ -9,9 +9,9 @@
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Overlay.h"
-#include "engine/render/WarmUp.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/app/GameHooks.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/time/TimeUtil.h"
 #include "standin/sdk/Prompt.h"
 #include "support/Content.h"
@@ -61,12 +61,12 @@ private:
         OnGameApplicationFocus.Clear();
         OnBackApplication.Clear();
         game::TimeUtil::ForgetServerTime();
+        // The run-long values return to their first ones as a run ends, and a test may have set some without a run.
+        game::BattleScope::EndRun();
         support::RemoveAddedContent();
         // A test may have let frames wait for replies, or gone offline: a new process does neither.
         engine::HttpRequest::SetPatience(0);
         engine::HttpRequest::SetOffline(false);
-        // What an ended run's scenes left to warm is theirs; its drawings would hold a cover of the next run.
-        engine::WarmUp::Waiting() = {};
         // The stand-in store and adverts ask the player again, however a test told them to end.
         for (const standin::Topic topic : engine::EnumValues<standin::Topic>()) standin::Prompt::Script(topic, {});
         // A drawing test may have replaced what fills the overlay; the canvases fill it in a new process.

@@ -74,10 +74,14 @@ std::vector<std::string> Compile(const pack::Options& options) {
 void AddContent(const ContentFiles& files) {
     pack::Options options = WriteSources(files);
     if (auto problems = Compile(options); !problems.empty()) throw Error(fmt::to_string(fmt::join(problems, "\n")));
-    const std::shared_ptr<AssetArchive> archive = AssetArchive::Open(options.output + "/" + AssetArchive::kBuiltInFile);
+    AddPackedContent(options.output);
+    Beneath() = options;
+}
+
+void AddPackedContent(const std::string& folder) {
+    const std::shared_ptr<AssetArchive> archive = AssetArchive::Open(folder + "/" + AssetArchive::kBuiltInFile);
     Assets::Mount(archive);
     Added().Add(archive);
-    Beneath() = options;
 }
 
 void RemoveAddedContent() {

@@ -15,7 +15,10 @@ using ContentFiles = std::map<std::string, std::string>;
 
 /// Compiles the files and lays their assets over the game's. Throws when anything is wrong with them.
 void AddContent(const ContentFiles& files);
-/// Takes away what `AddContent` laid over the game's content, so that the next test finds the shipped content.
+/// Lays what the content packer wrote into this folder over the game's content, as `AddContent` does its own.
+void AddPackedContent(const std::string& folder);
+/// Takes away what `AddContent` and `AddPackedContent` laid over the game's content, so that the next test finds the
+/// shipped content.
 void RemoveAddedContent();
 /// What the compiler says against the files: "prefabs/door.yaml:3: ..." each.
 std::vector<std::string> ContentProblems(const ContentFiles& files);

@@ -2,10 +2,12 @@
 
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Display.h"
 #include "engine/render/GeometryRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine {
 namespace {
@@ -24,7 +26,20 @@ State& Current() {
     return state;
 }
 
+/// What a run gathered ends with it: a run that follows in the same process (a test's next launch, the random player
+/// after a quit) would otherwise draw the last run's materials, and pass over a combination that was set aside unseen
+/// as if it had been warmed.
+void ForgetWithTheRun() {
+    static bool isPending = false;
+    if (std::exchange(isPending, true)) return;
+    FrameLoop::AtShutdown([] {
+        isPending = false;
+        Current() = {};
+    });
+}
+
 void Add(const WarmUp::Surface& surface) {
+    ForgetWithTheRun();
     const SurfaceKey key{surface.material.Get(), surface.texture.Get(),  surface.layer,
                          surface.bones,          surface.receiveShadows, surface.wholeAlpha};
     if (!Current().warmed.insert(key).second) return;
@@ -52,7 +67,9 @@ void WarmUp::AddRenderers(const Ref<Entity>& tree) {
 }
 
 void WarmUp::AddImageEffect(EffectDrawing draw) {
-    if (Display::DrawsFrames()) Current().waiting.effects.push_back(std::move(draw));
+    if (!Display::DrawsFrames()) return;
+    ForgetWithTheRun();
+    Current().waiting.effects.push_back(std::move(draw));
 }
 
 bool WarmUp::IsPending() { return !Current().waiting.effects.empty() || !Current().waiting.surfaces.empty(); }

@@ -2,6 +2,7 @@
 
 #include "game/app/GameCurve.h"
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -10,12 +11,12 @@ namespace game {
 /// and ends the run.
 class GamePlay : public MonoSingleton<GamePlay> {
 public:
-    /// True once the very last start-up work is done.
-    static inline bool isInited = false;
+    /// True once the very last start-up work of this run is done.
+    static inline RunStatic<bool> isInited{false};
     /// Why start-up could not finish, such as a damaged save. The host ends the run with it.
     static inline std::string startUpFailure;
-    /// The week's pack has been offered in its pop-up.
-    static inline bool IsPopGiftActivityWin = false;
+    /// The week's pack has been offered in its pop-up in this run.
+    static inline RunStatic<bool> IsPopGiftActivityWin{false};
 
     Weak<GameCurve> gameCurve;
     /// Set when the menu is up, before the systems that talk to the server start.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/core/AsyncLoadProcess.h"
+#include "game/core/BattleStatic.h"
 
 namespace game {
 
-/// The player's settings. Vibration is stored at once, the others by `UpdatePlayerSetting`.
+/// The player's settings. Vibration is stored at once, the others by `UpdatePlayerSetting`. What `Init` read from one
+/// save lasts for its run: a run that starts after it, on another save or none, begins with the first values.
 class PlayerSetting {
 public:
     static inline Chain<> OnAudioSetChanged;
@@ -27,10 +29,10 @@ public:
     static void SetLanguage(std::string name);
 
 private:
-    static inline bool music = true;
-    static inline bool effects = true;
-    static inline double turning = 0.5;
-    static inline std::string languageName;
+    static inline RunStatic<bool> music{true};
+    static inline RunStatic<bool> effects{true};
+    static inline RunStatic<double> turning{0.5};
+    static inline RunStatic<std::string> languageName;
 };
 
 }  // namespace game

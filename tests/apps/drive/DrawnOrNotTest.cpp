@@ -1,8 +1,8 @@
 // The same seed, date and input give the same game whether it is drawn or not. Each test plays one battle twice from a
-// first start, each time in a process of its own, headless and then on the offscreen display as `drive --render` plays
-// it, and compares the two runs frame by frame: where the windows are, every entity under the battle's stage (its name,
-// whether it is active and its local pose), every actor's state, alert, foreseen hit points and foreseen death, and at
-// the end the purses.
+// first start, each time in a new process of the test program, headless and then on the offscreen display as
+// `drive --render` plays it, and compares the two runs frame by frame: where the windows are, every entity under the
+// battle's stage (its name, whether it is active and its local pose), every actor's state, alert, foreseen hit points
+// and foreseen death, and at the end the purses.
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +27,7 @@
 #include "game/pvp/PVPLevelInfo.h"
 #include "game/resources/download/DownloadMgr.h"
 #include "game/ui/framework/UIController.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ using namespace engine;
 using namespace game;
 
 constexpr uint64_t kSeed = 81;
+/// Tells the process of one run which it is and where it plays: "headless FOLDER" or "drawn FOLDER".
+constexpr const char* kOneRun = "BOWSHOT_ONE_RUN";
 constexpr size_t kFramesBetweenPictures = 15;
 
 /// 64-bit FNV-1a over the bytes of what it is given.
@@ -206,18 +209,27 @@ protected:
 
     /// Plays from a first start, headless and then drawn, and compares the two runs.
     void PlayBothWays(const Play& play) {
+        if (const char* asked = std::getenv(kOneRun)) {
+            // This process is one of the two runs.
+            const std::string_view run(asked);
+            const size_t space = run.find(' ');
+            return PlayHere(
+                run.substr(0, space) == "drawn" ? host::Presentation::Offscreen : host::Presentation::Headless, play,
+                std::string(run.substr(space + 1)));
+        }
         const std::filesystem::path folder = std::getenv("XDG_DATA_HOME");
-        ASSERT_EXIT(PlayApart(host::Presentation::Headless, play, folder / "headless"), testing::ExitedWithCode(0), "");
-        ASSERT_EXIT(PlayApart(host::Presentation::Offscreen, play, folder / "drawn"), testing::ExitedWithCode(0), "");
+        for (const std::string run : {"headless", "drawn"}) {
+            ASSERT_TRUE(support::RunThisTestApart({{kOneRun, run + " " + (folder / run).string()}})) << run;
+        }
         Compare(Outcome::Read(folder / "headless.record"), Outcome::Read(folder / "drawn.record"));
     }
 
     static void Script(drive::Driver& driver, std::string_view text) { drive::Script("probe.drive", text).Run(driver); }
 
 private:
-    /// In a process of its own, so that nothing that one run leaves in the process reaches the other: it plays on a
-    /// data folder of its own and leaves its record beside it.
-    [[noreturn]] void PlayApart(host::Presentation presentation, const Play& play, const std::string& folder) {
+    /// In the process of this test, which plays one run and nothing else, so that nothing that one run leaves in the
+    /// process reaches the other: it plays on a data folder of its own and leaves its record beside it.
+    void PlayHere(host::Presentation presentation, const Play& play, const std::string& folder) {
         Outcome outcome;
         const Ref<Recording> recording = New<Recording>(outcome);
         host::HostOptions chosen = options;
@@ -243,7 +255,6 @@ private:
         }
         for (const std::string& report : Errors::Take()) outcome.failure += "\nreported: " + report;
         outcome.Write(folder + ".record");
-        std::_Exit(0);
     }
 
     /// Of one frame, the things whose state differs and those that only one run has, a few of each.

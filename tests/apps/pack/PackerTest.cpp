@@ -61,7 +61,7 @@ protected:
         Pack();
         Paths::SetInstall(options.output);
         // The content mounted first in this process may be another test's: this one's goes over it.
-        Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
+        support::AddPackedContent(options.output);
     }
 
     Ref<Bundle> Open(const std::string& bundle) const { return Bundle::Open(Output("server/Android/" + bundle)); }
@@ -115,7 +115,7 @@ TEST_F(Packer, LayoutsAddRowsToAListThatAnotherFileDefines) {
     Write("ui/sky.yaml", "+Plain: {names: [white]}\n+Palette: {names: [cyan]}");
     Pack();
     Paths::SetInstall(options.output);
-    Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
+    support::AddPackedContent(options.output);
     EXPECT_EQ(Assets::Load<Palette>("Palette")->names, (List<std::string>{"red", "navy", "teal", "cyan"}));
     EXPECT_EQ(Assets::Load<Palette>("Plain")->names, (List<std::string>{"white"}));
 
@@ -141,7 +141,7 @@ TEST_F(Packer, SceneStepsAddAssetsAndRememberSlowWork) {
     Write("assets/a.yaml", "Red: {class: Paint, gloss: 5}");
     Pack();
     Paths::SetInstall(options.output);
-    Assets::Mount(AssetArchive::Open(Output(AssetArchive::kBuiltInFile)));
+    support::AddPackedContent(options.output);
     EXPECT_EQ(Assets::Load<TextAsset>("Surveys/Yard")->text, "survey 2 of 5");
 }
 

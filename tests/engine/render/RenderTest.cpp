@@ -18,6 +18,7 @@
 #include "engine/render/gpu/State.h"
 #include "support/Content.h"
 #include "support/Frames.h"
+#include "support/FreshProcess.h"
 
 namespace engine {
 namespace {
@@ -55,8 +56,8 @@ TEST(Mesh, RefusesDamagedBytes) {
 }
 
 TEST(Display, SaysInOneLineThatThereIsNone) {
-    // A process opens its display once and keeps it.
-    if (Display::IsOpen()) GTEST_SKIP() << "an earlier test of this process opened the display";
+    // A process opens its display once and keeps it: where an earlier test opened it, this one runs anew.
+    if (Display::IsOpen() && !support::InAFreshProcess()) return;
     const auto kept = [](const char* name) {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
@@ -1003,6 +1004,27 @@ TEST_F(Drawing, OnlyARunThatDrawsItsFramesWarmsAnything) {
     while (WarmUp::IsPending()) Display::DrawFrame();
     support::RunFrames(2);
     EXPECT_FALSE(Display::DrawsFrames());
+}
+
+// A run that follows another in the process gathers afresh: what the last one left waiting goes with it, and what it
+// set aside because no camera saw it is warmed once a camera does.
+TEST_F(Drawing, ARunThatFollowsWarmsAgainWhatTheLastOneSetAsideUnseen) {
+    camera->cullingMask = LayerMask::Of({0});
+    Display::DrawFrame();
+    WarmUp::AddRenderers(MakeEffectTree("first run", MaterialOf));
+    while (WarmUp::IsPending()) Display::DrawFrame();
+    ASSERT_EQ(WarmUp::Waiting().unseen.size(), 1);
+    WarmUp::AddImageEffect({camera, [](const Ref<RenderTexture>&, const Ref<RenderTexture>&) {}});
+    FrameLoop::Shutdown();
+    EXPECT_FALSE(WarmUp::IsPending());
+    EXPECT_TRUE(WarmUp::Waiting().unseen.empty());
+
+    AddCamera();
+    Display::DrawFrame();
+    WarmUp::AddRenderers(MakeEffectTree("next run", MaterialOf));
+    EXPECT_EQ(WarmUp::Waiting().surfaces.size(), 3) << "the unseen one among them";
+    while (WarmUp::IsPending()) Display::DrawFrame();
+    EXPECT_TRUE(WarmUp::Waiting().unseen.empty());
 }
 
 TEST_F(Drawing, WarmingDrawsImageEffectsIntoSmallTexturesOnly) {

@@ -1,4 +1,6 @@
 #include "engine/render/Display.h"
+#include "game/app/GamePlay.h"
+#include "game/app/PlayerSetting.h"
 #include "game/core/events/EventCenter.h"
 #include "game/core/language/LanguageController.h"
 #include "game/core/time/NetTimeService.h"
@@ -62,6 +64,19 @@ TEST_F(SameProcess, ARunAfterAnotherAsksItsOwnServer) {
     EXPECT_NO_THROW(host->Server()) << "the last run's server has gone with it";
     // The hub's offers that want the network (the daily sign-in) come only once the server's time is known.
     EXPECT_TRUE(support::RunUntil([] { return Menu::IsOnline(); }, 5));
+}
+
+TEST_F(SameProcess, AnEndedRunLeavesNeitherThePlayersSettingsNorItsStartBehind) {
+    PlayerSetting::SetOpenAudio(false);
+    PlayerSetting::SetSensitivity(0.9);
+    ASSERT_TRUE(GamePlay::isInited);
+    driver.reset();
+    host.reset();
+
+    // A run on another save, or none, reads them afresh.
+    EXPECT_TRUE(PlayerSetting::openAudio());
+    EXPECT_EQ(PlayerSetting::sensitivity(), 0.5);
+    EXPECT_FALSE(GamePlay::isInited) << "the next run has not started";
 }
 
 class SameProcessOnScreen : public support::GameTest {

@@ -528,7 +528,10 @@ namespace {
 /// only what a test does hurts them, unless the test lets the defenders fight.
 class DefenceMonsters : public DefenceBattle {
 protected:
+    /// Set by a test that lets the defenders fight; every other test holds them as its first monster comes.
     inline static bool defendersHit = false;
+
+    DefenceMonsters() { defendersHit = false; }
 
     static Ref<GVEAIBase> Spawn(AISubType type, AIModelID model, int row, int route, List<std::string> params = {}) {
         const auto info = New<GVEEditorAIInfo>();

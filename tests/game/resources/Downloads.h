@@ -24,6 +24,8 @@ protected:
         for (const auto& [name, text] : sources) Files::Write(Paths::Data("source/" + name), text);
         ASSERT_TRUE(pack::Pack({Paths::Data("source"), Paths::Data("out"), Paths::Data("cache")}).problems.empty());
         Paths::SetInstall(Paths::Data("out"));
+        // The game's content may have been read before, from the installation that it was mounted from.
+        support::AddPackedContent(Paths::Data("out"));
         standin::OpenServices(server);
         HttpRequest::SetPatience(kPatience);
         support::RelayFrameHooks();
