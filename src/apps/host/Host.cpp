@@ -51,13 +51,19 @@ constexpr float kFailureMargin = 160;
 /// Why a second game on one data folder is refused, in every language.
 constexpr char kSaveInUseKey[] = "save_in_use";
 
-/// Sleeps out what is left of a frame, and returns how long the frame has taken.
-double FinishFrame(Clock::time_point& frameStart, int framesPerSecond) {
+/// Sleeps out what is left of a frame, and returns how long the frame has taken. With a window's `events`, a press
+/// or a release ends the sleep, and the next frame, which takes it, begins at once: a frame's wait for its turn would
+/// otherwise come on top of whatever the press leads to.
+double FinishFrame(Clock::time_point& frameStart, int framesPerSecond, EventPump* events) {
     if (framesPerSecond > 0) {
         const auto end = frameStart + RealSeconds(1.0 / framesPerSecond);
         // A frame with time to spare is shown at once; otherwise the next step runs while it is being filled.
         if (Clock::now() < end) Display::ShowDrawnFrame();
-        std::this_thread::sleep_until(end);
+        if (events) {
+            events->WaitUntil(std::chrono::time_point_cast<Clock::duration>(end));
+        } else {
+            std::this_thread::sleep_until(end);
+        }
     }
     const Clock::time_point began = std::exchange(frameStart, Clock::now());
     return RealSeconds(frameStart - began).count();
@@ -142,7 +148,7 @@ void Host::RunInRealTime(const std::function<bool()>& isDone) {
         const int rate = events.IsInBackground() ? kBackgroundPollsPerSecond
                          : Time::IsUnpaced()     ? 0
                                                  : Time::FrameRateCap();
-        const double seconds = FinishFrame(frameStart, rate);
+        const double seconds = FinishFrame(frameStart, rate, HasWindow() ? &events : nullptr);
         WallClock::Advance(TimeSpan::FromSeconds(seconds));
         // Without a window there is nothing to hear from.
         if (HasWindow()) events.Pump();
@@ -190,7 +196,7 @@ void Host::WaitUntilRead() const {
         return std::ranges::any_of(Input::Pointers(), isClick) || std::ranges::any_of(Input::Keystrokes(), isKey);
     };
     while (!FrameLoop::IsQuitRequested() && !isRead()) {
-        WallClock::Advance(TimeSpan::FromSeconds(FinishFrame(frameStart, Time::FrameRateCap())));
+        WallClock::Advance(TimeSpan::FromSeconds(FinishFrame(frameStart, Time::FrameRateCap(), &events)));
         events.Pump();
         FrameLoop::Step(kStepSeconds);
     }

@@ -1,5 +1,7 @@
 #include "engine/input/EventPump.h"
 
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/input/Input.h"
@@ -71,11 +73,43 @@ void FollowTyping() {
     Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+/// What a player waits to see answered: a press or a release, or closing the window.
+bool IsPress(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+EventPump::EventPump() = default;
+EventPump::~EventPump() = default;
 
 void EventPump::Pump() {
     FollowTyping();
+    for (const SDL_Event& event : std::exchange(taken_, {})) Handle(event);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+bool EventPump::WaitUntil(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    // The system waits in whole milliseconds; what is left under one is slept out.
+    for (milliseconds left; (left = duration_cast<milliseconds>(until - steady_clock::now())).count() > 0;) {
+        SDL_Event event;
+        // Nothing came in time, or the system cannot wait.
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) != 1) break;
+        taken_.push_back(event);
+        if (IsPress(event)) return true;
+    }
+    std::this_thread::sleep_until(until);
+    return false;
 }
 
 void EventPump::Handle(const SDL_Event& event) {

@@ -36,7 +36,7 @@ void InDriverOrder(const Bitmap& bitmap, int firstRow, int endOfRows, uint8_t* t
 /// Where the pictures are turned into the driver's order on their way to it, each level after the one above. The same
 /// memory serves every picture, for memory that a program has not touched before is cleared by the system as it is
 /// first touched, which cost more than the turning itself; only a picture larger than any before it grows it.
-/// Pictures go to the driver on the one thread that draws.
+/// Pictures go to the driver, and their levels are made, on the one thread that draws.
 uint8_t* Scratch(size_t bytes) {
     static std::unique_ptr<uint8_t[]> memory;
     static size_t size = 0;
@@ -153,22 +153,29 @@ void Texture::HandOver() {
 
 Bitmap Texture::Level(int level) {
     const Bitmap& pixels = Pixels();
-    std::vector<uint8_t> texels(static_cast<size_t>(pixels.width) * pixels.height * 4);
-    InDriverOrder(pixels, 0, pixels.height, texels.data());
     int width = pixels.width, height = pixels.height;
+    // The filter treats each byte of a texel alike, so the levels are made in the bitmap's own order, one after
+    // another in the memory that the hand-over uses, and only the level asked for is copied out: a single channel is
+    // widened first, as the driver is given it, which reads the same in either order.
+    const size_t widened = pixels.channels == 1 ? static_cast<size_t>(width) * height * 4 : 0;
+    const size_t smaller = level > 0 ? LevelsBytes(width, height, true) - LevelsBytes(width, height, false) : 0;
+    const uint8_t* texels = pixels.pixels.data();
+    uint8_t* next = Scratch(widened + smaller);
+    if (widened > 0) {
+        InDriverOrder(pixels, 0, height, next);
+        texels = next;
+        next += widened;
+    }
     for (int shrunk = 0; shrunk < level && (width > 1 || height > 1); ++shrunk) {
-        texels = gpu::SmallerLevel(texels.data(), width, height);
+        gpu::SmallerLevel(texels, width, height, next);
+        texels = next;
+        next += gpu::SmallerLevelBytes(width, height);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     }
-    Bitmap copy = Bitmap::Blank(width, height);
-    for (size_t i = 0; i < copy.pixels.size(); i += 4) {
-        copy.pixels[i] = texels[i + 2];
-        copy.pixels[i + 1] = texels[i + 1];
-        copy.pixels[i + 2] = texels[i];
-        copy.pixels[i + 3] = texels[i + 3];
-    }
-    return copy;
+    return {.width = width,
+            .height = height,
+            .pixels = std::vector<uint8_t>(texels, texels + static_cast<size_t>(width) * height * 4)};
 }
 
 void Texture::ApplySampling() const {

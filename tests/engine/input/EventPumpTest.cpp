@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/input/EventPump.h"
@@ -60,6 +63,37 @@ TEST_F(WindowEvents, EachFingerIsAPointerAndItsMouseEchoIsNot) {
     EXPECT_TRUE(Input::Pointers()[0].wentUp);
     EXPECT_EQ(Input::Pointers()[0].position, Vec2(250, 300));
     EXPECT_TRUE(Input::Pointers()[1].held);
+}
+
+TEST_F(WindowEvents, AWaitEndsAtAPressAndLeavesWhatCameForThePump) {
+    using namespace std::chrono;
+    using namespace std::chrono_literals;
+    Screen::SetSize(1024, 512);
+    // A moving mouse lets the wait run to its end.
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}};
+    SDL_PushEvent(&motion);
+    const auto start = steady_clock::now();
+    EXPECT_FALSE(pump.WaitUntil(start + 100ms));
+    EXPECT_GE(steady_clock::now() - start, 100ms);
+
+    // A press from elsewhere ends it at once, and the pump then takes the motion and the press in their order.
+    std::thread presser([] {
+        std::this_thread::sleep_for(50ms);
+        SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 700, .y = 300}};
+        SDL_Event press{
+            .button = {
+                .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 500, .y = 100}};
+        SDL_PushEvent(&motion);
+        SDL_PushEvent(&press);
+    });
+    EXPECT_TRUE(pump.WaitUntil(steady_clock::now() + 20s));
+    presser.join();
+    EXPECT_LT(steady_clock::now() - start, 10s);
+    pump.Pump();
+    support::RunFrames();
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_TRUE(Input::Pointers()[0].held);
+    EXPECT_EQ(Input::Pointers()[0].position, Vec2(500.5f, 411.5f));
 }
 
 }  // namespace

@@ -651,6 +651,24 @@ TEST_F(Drawing, MipmapsAreTheRenderersOwnToTheByte) {
         }
     }
 
+    // A single channel is white with that alpha, at every level.
+    const Bitmap alpha = [&] {
+        Bitmap pixels = Bitmap::Blank(100, 37, 1);
+        for (uint8_t& byte : pixels.pixels) byte = static_cast<uint8_t>(random());
+        return pixels;
+    }();
+    Bitmap white = Bitmap::Blank(alpha.width, alpha.height);
+    for (size_t i = 0; i < alpha.pixels.size(); ++i) {
+        std::fill_n(&white.pixels[4 * i], 3, 255);
+        white.pixels[4 * i + 3] = alpha.pixels[i];
+    }
+    const auto single = New<Texture>(alpha);
+    single->mipmaps = true;
+    const auto widened = New<MipmappedByTheRenderer>(white);
+    for (int level = 0; level < 7; ++level) {
+        EXPECT_EQ(single->Level(level).pixels, gpu::ReadLevel(*widened, level).pixels) << level;
+    }
+
     // A patch changes every level that it reaches.
     const auto pasted = New<Texture>(noise(40, 24));
     pasted->mipmaps = true;
