@@ -449,11 +449,13 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
         ASSERT_TRUE(prop);
         cast->PlayerUseSkill();
         std::optional<float> bowAway, effect, bowBack, buffGone, crosshairBack;
-        bool propOut = false, crosshairWhileAway = false;
+        bool propOut = false, crosshairWhileAway = false, pictured = false;
         List<std::string> states;
-        for (float elapsed = support::kFrameSeconds; elapsed < 7 && !(crosshairBack && buffGone);
-             elapsed += support::kFrameSeconds) {
+        // Read from the clock, which a picture taken on the way does not put out.
+        const double pressed = Time::Now();
+        for (float elapsed = 0; elapsed < 7 && !(crosshairBack && buffGone);) {
             support::RunFrames();
+            elapsed = static_cast<float>(Time::Now() - pressed);
             if (const AnimatorState* state = arms()->CurrentState();
                 state && (states.IsEmpty() || states.Last() != state->name))
                 states.Add(state->name);
@@ -463,6 +465,10 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
             }
             if (bowAway && !bowBack && bowShown()) bowBack = elapsed;
             if (bowAway && !bowBack) crosshairWhileAway = crosshairWhileAway || crosshairShown();
+            if (bowAway && !pictured && elapsed >= *bowAway + 0.4f) {
+                pictured = true;
+                Shot(fmt::format("pvp-skill-{}", each.clip));
+            }
             if (!effect && each.took && each.took(role)) effect = elapsed;
             if (!buffGone && !casting()) buffGone = elapsed;
             if (bowBack && !crosshairBack && crosshairShown()) crosshairBack = elapsed;
