@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/animation/Animator.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@
 #include "game/data/profile/Player.h"
 #include "game/data/tables/PVPTables.h"
 #include "game/player/Role.h"
+#include "game/player/animation/AnimPlay.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowContainer.h"
 #include "game/player/buffs/Buff.h"
 #include "game/player/elements/PropertyElements.h"
@@ -303,8 +306,9 @@ TEST_F(PVPHud, TheBlockShutsTheFireButtonUntilItEndsOrThePlayerFalls) {
     EXPECT_TRUE(reload->IsInteractable());
 }
 
-// From the press the bow is put away for the block knife and the skill's buff is held, through the whole block and
-// not only its short raise: the block's end, timed out, lowers the knife, spends the charge and gives the bow back.
+// From the press the skill's buff is held and the bow is put down, then away for the block knife, through the whole
+// block and not only its short raise: the block's end, timed out, lowers the knife, spends the charge and gives the
+// bow back.
 // A second press meanwhile starts nothing, and a fall during the block gives the bow back and lets go of the buff.
 TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
     const Ref<Role> role = Role::Current();
@@ -318,10 +322,14 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
     ASSERT_TRUE(role->blockKnife);
     ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && armed(); }, 5));
 
+    const auto arms = [&] { return role->weapon->animatorCtrl->RoleCtrl->animator.Lock(); };
     skill->CompleteTimer();
     skill->PlayerUseSkill();
     support::RunFrames(2);
-    EXPECT_TRUE(away()) << "the knife goes up at the press";
+    EXPECT_TRUE(bowShown() && !knifeShown() && casting()) << "the bow is put down first";
+    EXPECT_TRUE(arms()->IsInState("Base.PutDown.0"));
+    EXPECT_TRUE(support::RunUntil(away, 1)) << "the knife goes up once the bow is down";
+    EXPECT_FALSE(blocks()) << "the block starts at the end of the raise";
     ASSERT_TRUE(support::RunUntil(blocks, 3));
     support::RunSeconds(1);
     EXPECT_TRUE(blocks());
@@ -342,7 +350,11 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
 
     ASSERT_TRUE(support::RunUntil([&] { return !blocks(); }, block->Percent()));
     EXPECT_FALSE(skill->canUse());
-    EXPECT_TRUE(support::RunUntil(armed, 1)) << "the knife comes down and the bow goes back up";
+    support::RunFrames(2);
+    EXPECT_TRUE(arms()->IsInState("Base.Skill.Dao_GD3")) << "the knife comes down";
+    EXPECT_TRUE(away());
+    EXPECT_TRUE(support::RunUntil(armed, 1)) << "and the bow goes back up";
+    EXPECT_TRUE(arms()->IsInState("Base.TakeOutWeapon.0"));
 
     // Fallen during the block, and born again, the player holds the bow.
     skill->CompleteTimer();
@@ -362,52 +374,167 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
 
     // Fallen while the knife is still going up.
     skill->PlayerUseSkill();
-    support::RunSeconds(0.3f);
-    ASSERT_TRUE(away());
+    ASSERT_TRUE(support::RunUntil(away, 1));
+    ASSERT_FALSE(blocks());
     KillPlayer(Opponent("Archer"));
     support::RunSeconds(1);
     EXPECT_FALSE(blocks()) << "a fallen player gets no block";
     EXPECT_TRUE(armed());
 }
 
-// Every other skill of the player's gives the bow back and lets go of the skill's buff when its own moves end: most
-// at their effect, the knife after its follow-through, and the eagle's scan with the bow already back in hand.
+// Every other skill of the player's first puts the bow down; then its own clip brings its prop into the hands, with
+// neither the bow nor the crosshair in view, and the effect comes at its own point: the bandages heal as they come
+// out, the bomb goes off at the end of its clip, most others at their clip's end, which gives the bow back. The knife
+// gives it back after its follow-through, and the eagle's scan with the bow already back in hand. The bow comes back
+// as the arms take it out (for most a couple of frames into that), the crosshair once they have it up, and the
+// skill's buff goes with the effect.
 TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
+    using Effect = bool (*)(const Ref<Role>&);
     struct Case {
         const char* element;
         const char* numbers;
+        const char* clip;
+        Weak<Entity> Role::* prop;
+        float bowAway;
+        float effect;
         float bowBack;
         float buffGone;
+        Effect took;
     };
-    constexpr Case kCases[] = {
-        {"PVPAddHPElement", "0.2", 0.8f, 0.8f},     {"PVPBombElement", "0.1", 2, 2},
-        {"PVPCriticalElement", "3_0.5", 2, 2},      {"PVPIgnoreDefenseElement", "1", 2, 2},
-        {"PVPIgnoreHurtElement", "2", 1.5f, 1.5f},  {"PVPKnifeChopElement", "10", 2.75f, 2.75f},
-        {"PVPPoisonElement", "0.5_5", 2, 2},        {"PVPShieldSkillElement", "0.3", 2.4f, 2.4f},
-        {"PVPTeleportingElement", "1", 2.5f, 2.5f}, {"PVPEagleSkillElement", "0", 2.6f, 4.4f},
+    constexpr float kDown = 0.65f;
+    const Case kCases[] = {
+        {"PVPAddHPElement", "0.2", "bandage", &Role::bengDai_L, kDown, kDown, 1.5f, 1.5f,
+         [](const Ref<Role>& role) { return role->hp > role->battleRoleInfo->GetMaxHp() / 2 + 1; }},
+        {"PVPBombElement", "0.1", "Bomb", &Role::qibaoqi, kDown, 1.83f, 2.07f, 2,
+         [](const Ref<Role>& role) {
+             return combat::Combatants::All().Any([&](const Ref<IRole>& bot) {
+                 const auto states = bot->GetElement<SpecialStateElement>();
+                 return bot != Ref<IRole>(role) && states && states->IsHaveBombSate(role, SpecialStateID::BombStamp);
+             });
+         }},
+        {"PVPCriticalElement", "3_0.5", "fumo", &Role::shuijing, kDown, 2, 2.07f, 2,
+         [](const Ref<Role>& role) { return combat::Holds(role, SpecialStateID::CriticalPercent); }},
+        {"PVPIgnoreDefenseElement", "1", "modaoshi", &Role::moDaoShi, kDown, 2, 2, 2,
+         [](const Ref<Role>& role) { return combat::Holds(role, SpecialStateID::NextArrowHurtPercent); }},
+        {"PVPIgnoreHurtElement", "2", "zhentong", &Role::zhenTong, kDown, 1.5f, 1.5f, 1.5f,
+         [](const Ref<Role>& role) { return combat::Holds(role, SpecialStateID::NextHurtIgnore); }},
+        {"PVPKnifeChopElement", "10", "knifeChop", &Role::taidao, kDown, 1.35f, 2.82f, 2.75f, nullptr},
+        {"PVPPoisonElement", "0.5_5", "judu", &Role::duqishoulei, kDown, 2, 2.07f, 2,
+         [](const Ref<Role>& role) { return combat::Holds(role, SpecialStateID::DeepenPoison); }},
+        {"PVPEagleSkillElement", "0", "laoying_player", &Role::eagle, 0.43f, 4.4f, 2.6f, 4.4f,
+         [](const Ref<Role>& role) {
+             const auto eagle = role->GetElement<PVPEagleElement>();
+             return eagle && !eagle->markedRoles.IsEmpty();
+         }},
+        {"PVPShieldSkillElement", "0.3", "TB_HD", &Role::pvphudun, 0.43f, 2.4f, 2.43f, 2.4f, nullptr},
+        {"PVPTeleportingElement", "1", "SG_YS", &Role::chuanSong, kDown, 2.5f, 2.57f, 2.5f, nullptr},
     };
     const Ref<Role> role = Role::Current();
     const auto bowShown = [&] { return role->weapon->entity->IsActiveSelf(); };
+    const auto crosshairShown = [&] { return role->weapon->weaponStar->entity->IsActiveSelf(); };
     const auto casting = [&] { return role->ContainBuff(BuffID::PVPSkill); };
+    const auto arms = [&] { return role->weapon->animatorCtrl->RoleCtrl->animator.Lock(); };
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.element);
-        ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && bowShown() && !casting(); }, 5));
+        ASSERT_TRUE(
+            support::RunUntil([&] { return role->IsArmed() && bowShown() && crosshairShown() && !casting(); }, 5));
+        role->hp = role->battleRoleInfo->GetMaxHp() / 2;
         const Ref<PVPSkillElementBase> cast =
             PVPSkillElement::Create(each.element, role,
                                     support::Fighter::Skill(each.element, each.numbers, 100, 10, 20))
                 .As<PVPSkillElementBase>();
         ASSERT_TRUE(cast);
         role->elements.Insert(0, cast);
+        const Ref<Entity> prop = (*role.*each.prop).Lock();
+        ASSERT_TRUE(prop);
         cast->PlayerUseSkill();
-        std::optional<float> bowBack, buffGone;
-        for (float elapsed = 0; elapsed < 6 && !(bowBack && buffGone); elapsed += support::kFrameSeconds) {
+        std::optional<float> bowAway, effect, bowBack, buffGone, crosshairBack;
+        bool propOut = false, crosshairWhileAway = false, pictured = false;
+        List<std::string> states;
+        // Read from the clock, which a picture taken on the way does not put out.
+        const double pressed = Time::Now();
+        for (float elapsed = 0; elapsed < 7 && !(crosshairBack && buffGone);) {
             support::RunFrames();
-            if (!bowBack && bowShown()) bowBack = elapsed;
+            elapsed = static_cast<float>(Time::Now() - pressed);
+            if (const AnimatorState* state = arms()->CurrentState();
+                state && (states.IsEmpty() || states.Last() != state->name))
+                states.Add(state->name);
+            if (!bowAway && !bowShown()) {
+                bowAway = elapsed;
+                propOut = prop->IsActiveSelf();
+            }
+            if (bowAway && !bowBack && bowShown()) bowBack = elapsed;
+            if (bowAway && !bowBack) crosshairWhileAway = crosshairWhileAway || crosshairShown();
+            if (bowAway && !pictured && elapsed >= *bowAway + 0.4f) {
+                pictured = true;
+                Shot(fmt::format("pvp-skill-{}", each.clip));
+            }
+            if (!effect && each.took && each.took(role)) effect = elapsed;
             if (!buffGone && !casting()) buffGone = elapsed;
+            if (bowBack && !crosshairBack && crosshairShown()) crosshairBack = elapsed;
         }
-        ASSERT_TRUE(bowBack && buffGone);
+        ASSERT_TRUE(bowAway && bowBack && buffGone && crosshairBack);
+        EXPECT_NEAR(*bowAway, each.bowAway, 0.1f) << "the bow goes once it is down";
         EXPECT_NEAR(*bowBack, each.bowBack, 0.1f);
         EXPECT_NEAR(*buffGone, each.buffGone, 0.1f);
+        EXPECT_NEAR(*crosshairBack, *bowBack + 0.55f, 0.1f) << "the crosshair follows the bow up";
+        if (each.took) {
+            ASSERT_TRUE(effect);
+            EXPECT_NEAR(*effect, each.effect, 0.1f);
+        }
+        EXPECT_TRUE(propOut) << "the prop comes out as the bow goes";
+        EXPECT_FALSE(crosshairWhileAway);
+        EXPECT_FALSE(prop->IsActiveSelf());
+        const auto at = [&](const std::string& name) { return states.IndexOf(name); };
+        const std::string clip = fmt::format("Base.Skill.{}", each.clip);
+        EXPECT_TRUE(at("Base.PutDown.0") >= 0 && at("Base.PutDown.0") < at(clip) &&
+                    at(clip) < at("Base.TakeOutWeapon.0"))
+            << Join(states, ", ");
+        role->elements.Remove(cast);
+        cast->Dispose();
+    }
+}
+
+// A fall in the middle of a cast ends it there: the prop goes, the bow and the crosshair come back and the skill's buff
+// goes, so that the player is born again armed. The bomb and the knife go on to their own ends instead.
+TEST_F(PVPHud, AFallMidCastGivesTheBowAndCrosshairBack) {
+    struct Case {
+        const char* element;
+        const char* numbers;
+        Weak<Entity> Role::* prop;
+    };
+    const Case kCases[] = {
+        {"PVPIgnoreHurtElement", "2", &Role::zhenTong},
+        {"PVPAddHPElement", "0.2", &Role::bengDai_L},
+        {"PVPCriticalElement", "3_0.5", &Role::shuijing},
+        {"PVPEagleSkillElement", "0", &Role::eagle},
+    };
+    const Ref<Role> role = Role::Current();
+    const auto bowShown = [&] { return role->weapon->entity->IsActiveSelf(); };
+    const auto crosshairShown = [&] { return role->weapon->weaponStar->entity->IsActiveSelf(); };
+    const auto casting = [&] { return role->ContainBuff(BuffID::PVPSkill); };
+    const auto armed = [&] { return bowShown() && crosshairShown() && !casting(); };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.element);
+        ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && !role->isDead && armed(); }, 5));
+        const Ref<PVPSkillElementBase> cast =
+            PVPSkillElement::Create(each.element, role,
+                                    support::Fighter::Skill(each.element, each.numbers, 100, 10, 20))
+                .As<PVPSkillElementBase>();
+        role->elements.Insert(0, cast);
+        const Ref<Entity> prop = (*role.*each.prop).Lock();
+        cast->PlayerUseSkill();
+        ASSERT_TRUE(support::RunUntil([&] { return !bowShown(); }, 1));
+        support::RunSeconds(0.2f);
+        ASSERT_TRUE(prop->IsActiveSelf() && !crosshairShown() && casting());
+        KillPlayer(Opponent("Archer"));
+        support::RunFrames(2);
+        EXPECT_TRUE(armed());
+        EXPECT_FALSE(prop->IsActiveSelf());
+        ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
+        support::RunSeconds(1);
+        EXPECT_TRUE(armed()) << "born again armed";
+        EXPECT_FALSE(prop->IsActiveSelf());
         role->elements.Remove(cast);
         cast->Dispose();
     }

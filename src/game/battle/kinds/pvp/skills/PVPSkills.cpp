@@ -7,6 +7,7 @@
 #include "game/ai/actor/view/RoleAITransform.h"
 #include "game/ai/actor/weapons/BotWeapons.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/kinds/pvp/combat/CombatModifiers.h"
@@ -21,12 +22,15 @@
 #include "game/data/profile/Player.h"
 #include "game/fx/audio/AudioController.h"
 #include "game/player/Role.h"
+#include "game/player/animation/AnimPlay.h"
+#include "game/player/animation/PlayerAnimationCtrl.h"
 #include "game/player/arrows/ArrowBase.h"
 #include "game/player/elements/SpecialStateElement.h"
 #include "game/player/weapons/Weapon.h"
 #include "game/progression/equipment/EquipmentSkillSystem.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
+#include "game/skills/eagle/Eagle.h"
 
 namespace game {
 namespace {
@@ -51,6 +55,14 @@ void SetShown(const Weak<Entity>& prop, bool shown) {
 void PlayParticles(const Ref<Entity>& effect) {
     if (const auto particles = effect->Get<ParticleSystem>()) particles->Play();
 }
+
+/// Plays the particles of the prop's descendant at that path, when both are there.
+void PlayParticlesOf(const Weak<Entity>& prop, std::string_view path) {
+    const Ref<Entity> object = prop.Lock();
+    if (const Ref<Entity> effect = object ? object->Find(path) : nullptr) PlayParticles(effect);
+}
+
+void PlaySound(AudioName sound) { AudioController::Instance().PlayOneShot(sound); }
 
 bool IsFighting() { return BattleController::Instance().GameStation == GameStation::Battle; }
 
@@ -103,46 +115,129 @@ float SealSum(const Ref<IRole>& role, float (ITeleportingDefTimerPercent::*query
 void PlayerCastSkill::PlayerUseSkill() {
     const auto role = owner.Lock().As<Role>();
     if (!role || !role->AddBuff(BuffID::PVPSkill, BuffType::Ignore, 1, 0)) return;
-    cast.Stop();
+    StopCast();
     cast = StartRoutine(Cast(this));
+}
+
+Ref<AnimPlay> PlayerCastSkill::PlayArms(RoleAnimType type, const std::string& clip) {
+    const auto role = owner.Lock().As<Role>();
+    const Ref<Weapon> weapon = role ? role->weapon.Lock() : nullptr;
+    return weapon && weapon->animatorCtrl ? weapon->animatorCtrl->Play(type, clip) : nullptr;
+}
+
+void PlayerCastSkill::ShowCrosshair(bool shown) const {
+    const auto role = owner.Lock().As<Role>();
+    if (const Ref<Weapon> weapon = role ? role->weapon.Lock() : nullptr) BattleScreens().ShowCrosshair(*weapon, shown);
+}
+
+void PlayerCastSkill::Cue(float seconds, Completion<> action) { cues.Add(Delay::Seconds(seconds, std::move(action))); }
+
+Routine PlayerCastSkill::EndOf(Ref<AnimPlay> play) {
+    if (!play) co_return;
+    const auto ended = std::make_shared<bool>(false);
+    play->OnComplete([ended] { *ended = true; });
+    co_await Until([&] { return *ended || play->Disposed; });
 }
 
 Routine PlayerCastSkill::Cast(Ref<PlayerCastSkill> self) {
     const auto role = self->owner.Lock().As<Role>();
+    const double pressed = Time::Now();
+    const auto sincePress = [pressed] { return static_cast<float>(Time::Now() - pressed); };
+    const auto waitUntil = [&](float seconds) { return Seconds(Max(0.0f, seconds - sincePress())); };
+    self->OnCastStart();
+    self->currentAnimPlay = self->PlayArms(RoleAnimType::PutDown, "0");
+    if (const std::optional<float> at = self->ClipAtSeconds()) {
+        co_await waitUntil(*at);
+    } else {
+        co_await EndOf(self->currentAnimPlay);
+    }
+    // The skill's clip; without one the cast still keeps its times.
+    const Ref<AnimPlay> clip = self->PlayArms(RoleAnimType::Skill, self->PlayerClip());
+    self->currentAnimPlay = clip;
+    if (clip) {
+        const auto started = std::make_shared<bool>(false);
+        clip->OnStart([started] { *started = true; });
+        co_await Until([&] { return *started || clip->Disposed; });
+    }
+    self->ShowCrosshair(false);
     role->ShowWeapon(false);
     self->ShowProp(true);
-    const float effect = self->CastSeconds();
-    const float back = self->WeaponBackSeconds();
-    const bool backFirst = self->EndsWithCast() && back < effect;
-    if (backFirst) {
-        co_await Seconds(back);
+    self->OnClipStart();
+    if (const std::optional<float> finish = self->FinishSeconds()) {
+        if (clip) {
+            PlayerCastSkill* const skill = self.Get();
+            clip->OnComplete({skill, [skill] {
+                                  if (IsFighting()) skill->OnClipEnd();
+                              }});
+        }
+        co_await waitUntil(*finish);
+    } else {
+        co_await EndOf(clip);
         if (!IsFighting()) co_return;
-        self->ShowProp(false);
-        if (!role->isDead) role->ShowWeapon(true);
+        self->OnClipEnd();
     }
-    co_await Seconds(backFirst ? effect - back : effect);
     if (!IsFighting()) co_return;
-    if (!role->isDead || self->UsesWhenDead()) self->FinishCast();
-    if (!self->EndsWithCast()) co_return;
-    if (back > effect) {
-        co_await Seconds(back - effect);
+    self->OnFinish();
+    if (!self->EndsWithCast()) {
+        if (!role->isDead || self->UsesWhenDead()) self->FinishCast();
+        co_return;
+    }
+    self->TakeOutWeapon(false);
+    if (self->UseAfterFinishSeconds() > 0) {
+        co_await Seconds(self->UseAfterFinishSeconds());
         if (!IsFighting()) co_return;
     }
-    self->EndCast(false);
+    if (!role->isDead || self->UsesWhenDead()) self->FinishCast();
+    role->RemoveBuff(BuffID::PVPSkill);
+}
+
+void PlayerCastSkill::TakeOutWeapon(bool evenWhenDead) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    ShowProp(false);
+    if (!evenWhenDead && role->isDead) return;
+    weaponBack.Stop();
+    if (WeaponBackFrames() > 0) {
+        weaponBack = Delay::Frames(WeaponBackFrames(), {this, [this] {
+                                                            if (const auto shown = owner.Lock().As<Role>())
+                                                                shown->ShowWeapon(true);
+                                                        }});
+    } else {
+        role->ShowWeapon(true);
+    }
+    const Ref<AnimPlay> takeOut = PlayArms(RoleAnimType::TakeOutWeapon, "0");
+    if (!takeOut) return ShowCrosshair(true);
+    takeOut->OnComplete({this, [this] { ShowCrosshair(true); }});
 }
 
 void PlayerCastSkill::EndCast(bool evenWhenDead) {
     const auto role = owner.Lock().As<Role>();
     if (!role) return;
-    ShowProp(false);
-    if (evenWhenDead || !role->isDead) role->ShowWeapon(true);
+    TakeOutWeapon(evenWhenDead);
     role->RemoveBuff(BuffID::PVPSkill);
 }
 
-void PlayerCastSkill::AbortCast() {
-    if (!cast.IsRunning()) return;
+void PlayerCastSkill::StopCast() {
     cast.Stop();
-    EndCast(true);
+    for (RoutineHandle& cue : cues) cue.Stop();
+    cues.Clear();
+    if (currentAnimPlay) currentAnimPlay->Dispose();
+    currentAnimPlay = nullptr;
+}
+
+void PlayerCastSkill::AbortCast() {
+    if (cast.IsRunning()) DropCast();
+}
+
+void PlayerCastSkill::DropCast() {
+    StopCast();
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    ShowProp(false);
+    weaponBack.Stop();
+    role->ShowWeapon(true);
+    ShowCrosshair(true);
+    role->RemoveBuff(BuffID::PVPSkill);
 }
 
 void PlayerCastSkill::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -153,7 +248,8 @@ void PlayerCastSkill::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attack
 
 void PlayerCastSkill::Dispose() {
     PVPSkillElementBase::Dispose();
-    cast.Stop();
+    StopCast();
+    weaponBack.Stop();
 }
 
 // Healing
@@ -161,6 +257,19 @@ void PlayerCastSkill::Dispose() {
 void PVPAddHPElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
     PlayerCastSkill::Bind(role, skill);
     percent = Attribute(0, percent);
+}
+
+void PVPAddHPElement::ShowProp(bool shown) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    SetShown(role->bengDai_L, shown);
+    SetShown(role->bengDai_R, shown);
+}
+
+void PVPAddHPElement::OnClipStart() {
+    if (const auto role = owner.Lock().As<Role>()) PlayParticlesOf(role->bengDai_L, "HuiXue/shizi");
+    PlaySound(AudioName::Skill_01);
+    Use();
 }
 
 void PVPAddHPElement::Use() {
@@ -179,11 +288,6 @@ void PVPBlockElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>
 }
 
 float PVPBlockElement::Percent() const { return combat::BlockSkillSeconds(owner.Lock()) + percent; }
-
-void PVPBlockElement::PlayerUseSkill() {
-    PlayerCastSkill::PlayerUseSkill();
-    if (cast.IsRunning()) isNotExit = true;
-}
 
 void PVPBlockElement::ShowProp(bool shown) {
     if (const auto role = owner.Lock().As<Role>()) SetShown(role->blockKnife, shown);
@@ -216,8 +320,13 @@ void PVPBlockElement::OnBlocked(const Ref<IRole>& sufferer, const Ref<IRole>&, H
 
 Routine PVPBlockElement::ExitBlock(Ref<PVPBlockElement> self) {
     // The knife comes down before the bow is taken out again.
-    constexpr float kLowerSeconds = 0.4f;
-    co_await Seconds(kLowerSeconds);
+    self->currentAnimPlay = self->PlayArms(RoleAnimType::Skill, "Dao_GD3");
+    if (self->currentAnimPlay) {
+        const Ref<AnimPlay> lowering = self->currentAnimPlay;
+        const auto ended = std::make_shared<bool>(false);
+        lowering->OnComplete([ended] { *ended = true; });
+        co_await Until([&] { return *ended || lowering->Disposed; });
+    }
     if (!self->OwnerAlive()) co_return;
     self->isNotExit = false;
     self->EndCast(false);
@@ -226,9 +335,8 @@ Routine PVPBlockElement::ExitBlock(Ref<PVPBlockElement> self) {
 void PVPBlockElement::DropBlock() {
     // Cleared first, so that the block's removal below spends no charge.
     isNotExit = false;
-    cast.Stop();
     if (const auto states = StatesOf(owner.Lock())) states->RemoveState(SpecialStateID::FullBlock);
-    EndCast(true);
+    DropCast();
 }
 
 void PVPBlockElement::OnNPCUseStart(const Ref<AIBase>&) {
@@ -277,7 +385,15 @@ void PVPBombElement::OnNPCUseStart(const Ref<AIBase>&) {
     HurtInfo();
 }
 
-void PVPBombElement::FinishCast() {
+void PVPBombElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->qibaoqi, shown);
+}
+
+void PVPBombElement::OnCastStart() {
+    Cue(0.1f, {this, [] { PlaySound(AudioName::PVPSkill_Bomb); }});
+}
+
+void PVPBombElement::OnClipEnd() {
     const auto scores = BattleCtrl<BattlePVPValueController>();
     const Ref<RoleScoreInfo> mine = scores ? scores->GetPlayerInfo() : nullptr;
     if (mine) mine->addScoreListBombSkill.Clear();
@@ -289,7 +405,6 @@ void PVPBombElement::FinishCast() {
         Events::Event_PVPBombSkillHP.Dispatch(bombHP);
         if (mine) Events::Event_PVPBombSkillKillScore.Dispatch(mine->GetBombSkillScoreInfo());
     }
-    Use();
 }
 
 void PVPBombElement::HurtInfo() {
@@ -361,6 +476,24 @@ void PVPCriticalElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillIn
     percent = Attribute(1);
 }
 
+void PVPCriticalElement::ShowProp(bool shown) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    SetShown(role->shuijing, shown);
+    SetShown(role->shuijingArrow, shown);
+}
+
+void PVPCriticalElement::OnCastStart() {
+    Cue(1.2f, {this, [this] {
+                   const auto role = owner.Lock().As<Role>();
+                   if (!role) return;
+                   for (const char* effect : {"shuijing_modao", "shuijing_modao/glow", "shuijing_modao/lizi (1)"})
+                       PlayParticlesOf(role->shuijing, effect);
+               }});
+}
+
+void PVPCriticalElement::OnClipStart() { PlaySound(AudioName::pvpfumo); }
+
 SpecialStateID PVPCriticalElement::Primed() const { return SpecialStateID::CriticalPercent; }
 
 BuffID PVPCriticalElement::Shown() const { return BuffID::CriticalBF; }
@@ -371,6 +504,24 @@ void PVPCriticalElement::Use() {
 }
 
 // The eagle's scan
+
+void PVPEagleSkillElement::ShowProp(bool shown) {
+    const auto role = owner.Lock().As<Role>();
+    const Ref<Entity> bird = role ? role->eagle.Lock() : nullptr;
+    const auto eagle = bird ? bird->Get<Eagle>() : nullptr;
+    if (!eagle) return;
+    if (shown) {
+        eagle->PlayPVPAnim();
+    } else if (bird->IsActiveSelf()) {
+        eagle->ResetSelf();
+    }
+}
+
+void PVPEagleSkillElement::OnClipStart() { PlaySound(AudioName::Skill_02); }
+
+void PVPEagleSkillElement::OnFinish() {
+    if (const Ref<ScanEffect> scan = ScanEffect::Instance.Lock()) scan->PlayEffect();
+}
 
 void PVPEagleSkillElement::Use() {
     PlayerCastSkill::Use();
@@ -383,6 +534,26 @@ void PVPEagleSkillElement::Use() {
 void PVPIgnoreDefenseElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) {
     PrimedArrowsSkill::Bind(role, skill);
     percent = TruncateToInt(Attribute(0, static_cast<float>(percent)));
+}
+
+void PVPIgnoreDefenseElement::ShowProp(bool shown) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    SetShown(role->moDaoShi, shown);
+    SetShown(role->jianTou, shown);
+}
+
+void PVPIgnoreDefenseElement::OnCastStart() {
+    // The arrowhead strikes sparks off the whetstone twice.
+    for (const float at : {1.2f, 1.8f}) {
+        Cue(at, {this, [this] {
+                     if (const auto role = owner.Lock().As<Role>()) PlayParticlesOf(role->moDaoShi, "Mocahuoxing/lizi");
+                 }});
+    }
+}
+
+void PVPIgnoreDefenseElement::OnClipStart() {
+    Cue(0.15f, {this, [] { PlaySound(AudioName::Skill_03); }});
 }
 
 SpecialStateID PVPIgnoreDefenseElement::Primed() const { return SpecialStateID::NextArrowHurtPercent; }
@@ -405,6 +576,12 @@ void PVPIgnoreHurtElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkill
     ignoreMaxCount = TruncateToInt(Attribute(0, static_cast<float>(ignoreMaxCount)));
     Events::Event_PVP_OnPreRoleHurt.Register({this, &PVPIgnoreHurtElement::OnPreRoleHurt});
 }
+
+void PVPIgnoreHurtElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->zhenTong, shown);
+}
+
+void PVPIgnoreHurtElement::OnClipStart() { PlaySound(AudioName::Skill_04); }
 
 void PVPIgnoreHurtElement::Use() {
     PlayerCastSkill::Use();
@@ -465,7 +642,14 @@ Ref<Entity> PVPKnifeChopElement::Throw(const Ref<Entity>& hand, std::string_view
     return effect;
 }
 
-void PVPKnifeChopElement::FinishCast() {
+void PVPKnifeChopElement::OnCastStart() {
+    Cue(0.1f, {this, [] { PlaySound(AudioName::Skill_05); }});
+    Cue(1.35f, {this, [this] {
+                    if (IsFighting()) ThrowFromPlayer();
+                }});
+}
+
+void PVPKnifeChopElement::ThrowFromPlayer() {
     ShowProp(false);
     const auto role = owner.Lock().As<Role>();
     if (const Ref<Entity> effect = Throw(role ? role->knifeEffect.Lock() : nullptr, "knife/knife")) {
@@ -510,6 +694,19 @@ void PVPPoisonElement::Use() {
     if (const auto states = StatesOf(owner.Lock())) states->AddTimerState(SpecialStateID::DeepenPoison, times);
 }
 
+void PVPPoisonElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->duqishoulei, shown);
+}
+
+void PVPPoisonElement::OnFinish() {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    ShowProp(false);
+    SetShown(role->duqiEffect, true);
+    PlayParticlesOf(role->duqiEffect, "guangquan");
+    PlaySound(AudioName::YoumoZibao1);
+}
+
 float PVPPoisonElement::GethurtPercent() const {
     return combat::Holds(owner.Lock(), SpecialStateID::DeepenPoison) ? percent : 0;
 }
@@ -528,6 +725,12 @@ void PVPShieldSkillElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkil
     PlayerCastSkill::Bind(role, skill);
     percent = Attribute(0);
 }
+
+void PVPShieldSkillElement::ShowProp(bool shown) {
+    if (const auto role = owner.Lock().As<Role>()) SetShown(role->pvphudun, shown);
+}
+
+void PVPShieldSkillElement::OnClipStart() { PlaySound(AudioName::PVPSkill_HD); }
 
 void PVPShieldSkillElement::Use() {
     PlayerCastSkill::Use();
@@ -591,6 +794,21 @@ void PVPTeleportingElement::PlayerUseSkill() {
     vanishing = Delay::Seconds(kVanishSeconds, {this, [this] {
                                                     if (IsFighting()) Vanish();
                                                 }});
+}
+
+void PVPTeleportingElement::ShowProp(bool shown) {
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    SetShown(role->chuanSong, shown);
+    if (shown) PlayParticlesOf(role->chuanSong, "line_xiao");
+}
+
+void PVPTeleportingElement::OnCastStart() {
+    PlaySound(AudioName::pvpskill_shanguang);
+    const auto role = owner.Lock().As<Role>();
+    if (!role) return;
+    role->SetPlayerMaterial(false);
+    if (Player::player) Player::player->SetPlayerMaterial(false);
 }
 
 void PVPTeleportingElement::FinishCast() {

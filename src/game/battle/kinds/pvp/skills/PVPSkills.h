@@ -1,52 +1,89 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Random.h"
 #include "game/battle/kinds/pvp/skills/PVPSkillElementBase.h"
 
 namespace game {
 
+class AnimPlay;
 class PVPAttacker;
 
 class ISpecialState;
 class WeaponInfo;
 enum class BuffID : int;
 enum class SpecialStateID : int;
+enum class RoleAnimType : int;
 
-/// What the player's use of a skill shares: from the press the weapon is put away for the skill's prop and the
-/// `PVPSkill` buff is held; the effect comes at its point of the cast; the weapon comes back at its own point, and the
-/// buff goes at the later of the two. A skill whose use outlasts its cast keeps both until it ends it itself. Nothing
-/// more happens once the battle has stopped.
+/// What the player's use of a skill shares. The press takes the `PVPSkill` buff and lowers the weapon; once it is down
+/// (or at a set time) the arms play the skill's own clip, at whose start the crosshair and the weapon go and the
+/// skill's prop comes out. At the cast's finish (the clip's end, or a set time after the press) the prop goes, the arms
+/// take the weapon out again, which shows a few frames later, the crosshair comes back once it is up, the effect takes
+/// place and the buff goes. A skill whose use outlasts its cast keeps all that until it ends it itself. Nothing more
+/// happens once the battle has stopped.
 class PlayerCastSkill : public PVPSkillElementBase {
 public:
+    /// The arms' play under way.
+    Ref<AnimPlay> currentAnimPlay;
+
     void PlayerUseSkill() override;
     void Dispose() override;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
                    const Ref<IArrow>& arrow) override;
 
 protected:
-    /// Seconds from the press to the effect.
-    virtual float CastSeconds() const = 0;
-    /// Seconds from the press until the weapon is back in hand: the effect's, unless the skill's own moves go on
-    /// after it or end before it.
-    virtual float WeaponBackSeconds() const { return CastSeconds(); }
-    /// Whether the cast's end ends the use; a skill that lasts past it ends it with `EndCast`.
+    /// The arms' clip of the cast, a `Skill` state of theirs.
+    virtual std::string PlayerClip() const = 0;
+    /// Seconds from the press to the clip's start; none to start it once the weapon is down.
+    virtual std::optional<float> ClipAtSeconds() const { return std::nullopt; }
+    /// Seconds from the press to the cast's finish; none to finish at the clip's end.
+    virtual std::optional<float> FinishSeconds() const { return std::nullopt; }
+    /// Seconds from the finish to the effect and the end of the use.
+    virtual float UseAfterFinishSeconds() const { return 0; }
+    /// Frames from the finish until the weapon shows again, while the arms already take it out.
+    virtual int WeaponBackFrames() const { return 2; }
+    /// Whether the cast's end ends the use; a skill that lasts past it ends it with `TakeOutWeapon`.
     virtual bool EndsWithCast() const { return true; }
-    /// Whether a dead owner still gets the effect.
+    /// Whether a dead owner still gets the effect, and the cast goes on after the owner's death.
     virtual bool UsesWhenDead() const { return false; }
+    /// At the press: what the skill times from it (`Cue`).
+    virtual void OnCastStart() {}
+    /// At the clip's start, with the prop out.
+    virtual void OnClipStart() {}
+    /// At the clip's end, while the battle goes on.
+    virtual void OnClipEnd() {}
+    /// At the cast's finish, before the weapon comes out, while the battle goes on.
+    virtual void OnFinish() {}
     /// The effect of the player's cast; `Use` unless the skill does more.
     virtual void FinishCast() { Use(); }
     /// Shows or hides what the player holds while casting, in place of the weapon.
     virtual void ShowProp(bool shown) {}
-    /// Ends a cast that its owner's death cut short.
+    /// Calls the action that many seconds into the cast, unless the cast is cut short first.
+    void Cue(float seconds, Completion<> action);
+    /// Ends a cast that its owner's death cut short, if one runs.
     void AbortCast();
-    /// Ends the player's use: the prop put away, the weapon back (only for a living owner unless `evenWhenDead`) and
-    /// the buff gone.
+    /// Stops the cast where it stands: the prop put away, the weapon and crosshair back at once, the buff gone.
+    void DropCast();
+    /// Hides the prop and takes the weapon out again: shown after `WeaponBackFrames`, with the crosshair once the arms
+    /// have it up. Only for a living owner unless `evenWhenDead`.
+    void TakeOutWeapon(bool evenWhenDead);
+    /// Ends the player's use: the weapon taken out and the buff gone.
     void EndCast(bool evenWhenDead);
+    /// Plays a `Skill` clip of the player's arms; empty when they lack it.
+    Ref<AnimPlay> PlayArms(RoleAnimType type, const std::string& clip);
+    void ShowCrosshair(bool shown) const;
 
     RoutineHandle cast;
 
 private:
     static Routine Cast(Ref<PlayerCastSkill> self);
+    /// Until the play has ended, or at once without one.
+    static Routine EndOf(Ref<AnimPlay> play);
+    void StopCast();
+
+    List<RoutineHandle> cues;
+    RoutineHandle weaponBack;
 };
 
 /// Heals a share of the owner's hit points.
@@ -59,8 +96,12 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 0.8f; }
-    bool UsesWhenDead() const override { return true; }
+    std::string PlayerClip() const override { return "bandage"; }
+    int WeaponBackFrames() const override { return 0; }
+    /// The bandages heal as they come out.
+    void OnClipStart() override;
+    void FinishCast() override {}
+    void ShowProp(bool shown) override;
 };
 
 /// Blocks every hit for a time; the player's block spends its charge only when it ends.
@@ -73,8 +114,6 @@ public:
     std::string NPCSkillName() const override { return "Dao_GD1"; }
     /// The seconds of the block, the seals' included.
     float Percent() const;
-    /// The player raises the block knife in place of the bow, and keeps it up until the block has ended.
-    void PlayerUseSkill() override;
     void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void OnNPCUseEnd(const Ref<AIBase>& attacker) override;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -84,8 +123,10 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 0.6f; }
+    /// The player raises the block knife in place of the bow, and keeps it up until the block has ended.
+    std::string PlayerClip() const override { return "Dao_GD1"; }
     bool EndsWithCast() const override { return false; }
+    void OnClipStart() override { isNotExit = true; }
     void FinishCast() override;
     void ShowProp(bool shown) override;
 
@@ -118,9 +159,13 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2; }
+    std::string PlayerClip() const override { return "Bomb"; }
+    std::optional<float> FinishSeconds() const override { return 2; }
     bool UsesWhenDead() const override { return true; }
-    void FinishCast() override;
+    void OnCastStart() override;
+    /// The player's detonation, at the end of the clip.
+    void OnClipEnd() override;
+    void ShowProp(bool shown) override;
 
 private:
     void RoleHurt(const Ref<IRole>& role);
@@ -159,7 +204,10 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2; }
+    std::string PlayerClip() const override { return "fumo"; }
+    void OnCastStart() override;
+    void OnClipStart() override;
+    void ShowProp(bool shown) override;
     SpecialStateID Primed() const override;
     BuffID Shown() const override;
 };
@@ -171,9 +219,16 @@ public:
     void Use() override;
 
 protected:
-    float CastSeconds() const override { return 4.4f; }
     /// The eagle flies off with the bow back in hand; the scan takes a while longer.
-    float WeaponBackSeconds() const override { return 2.6f; }
+    std::string PlayerClip() const override { return "laoying_player"; }
+    std::optional<float> ClipAtSeconds() const override { return 0.4f; }
+    std::optional<float> FinishSeconds() const override { return 2.6f; }
+    float UseAfterFinishSeconds() const override { return 1.8f; }
+    int WeaponBackFrames() const override { return 0; }
+    void OnClipStart() override;
+    void OnFinish() override;
+    /// The eagle companion, which flies up at the clip's start.
+    void ShowProp(bool shown) override;
 };
 
 /// Makes the next arrow pierce its victim's defence.
@@ -186,7 +241,11 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2; }
+    std::string PlayerClip() const override { return "modaoshi"; }
+    int WeaponBackFrames() const override { return 0; }
+    void OnCastStart() override;
+    void OnClipStart() override;
+    void ShowProp(bool shown) override;
     SpecialStateID Primed() const override;
     BuffID Shown() const override;
 };
@@ -203,8 +262,10 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 1.5f; }
-    bool UsesWhenDead() const override { return true; }
+    std::string PlayerClip() const override { return "zhentong"; }
+    int WeaponBackFrames() const override { return 0; }
+    void OnClipStart() override;
+    void ShowProp(bool shown) override;
 
 private:
     void OnPreRoleHurt(const Ref<IRole>& sufferer, const Ref<IRole>& attacker, HitMaterial hitMaterial,
@@ -224,17 +285,20 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 1.35f; }
+    std::string PlayerClip() const override { return "knifeChop"; }
     /// The throw's follow-through, after the blade has left the hand.
-    float WeaponBackSeconds() const override { return 2.75f; }
+    std::optional<float> FinishSeconds() const override { return 2.75f; }
     bool UsesWhenDead() const override { return true; }
+    /// The blade leaves the hand a while into the cast.
+    void OnCastStart() override;
     void ShowProp(bool shown) override;
-    void FinishCast() override;
+    void FinishCast() override {}
 
 private:
     /// Throws the blade named by its path in the effect from the owner's view, starting at the hand; the effect.
     Ref<Entity> Throw(const Ref<Entity>& hand, std::string_view blade) const;
     void ThrowFromBot();
+    void ThrowFromPlayer();
 
     RoutineHandle throwing;
 };
@@ -254,7 +318,10 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2; }
+    std::string PlayerClip() const override { return "judu"; }
+    /// The grenade bursts into the poison's haze round the player.
+    void OnFinish() override;
+    void ShowProp(bool shown) override;
 };
 
 /// Raises a shield of a share of the owner's hit points.
@@ -267,7 +334,12 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2.4f; }
+    std::string PlayerClip() const override { return "TB_HD"; }
+    std::optional<float> ClipAtSeconds() const override { return 0.4f; }
+    std::optional<float> FinishSeconds() const override { return 2.4f; }
+    int WeaponBackFrames() const override { return 1; }
+    void OnClipStart() override;
+    void ShowProp(bool shown) override;
 };
 
 /// Moves the owner elsewhere and hides it until it shoots.
@@ -288,7 +360,10 @@ public:
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
-    float CastSeconds() const override { return 2.5f; }
+    std::string PlayerClip() const override { return "SG_YS"; }
+    std::optional<float> FinishSeconds() const override { return 2.5f; }
+    void OnCastStart() override;
+    void ShowProp(bool shown) override;
     void FinishCast() override;
 
 private:
