@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -387,7 +388,8 @@ TEST_F(PVPHud, TheBlockKeepsTheBowAwayUntilItEndsOrThePlayerFalls) {
 // out, the bomb goes off at the end of its clip, most others at their clip's end, which gives the bow back. The knife
 // gives it back after its follow-through, and the eagle's scan with the bow already back in hand. The bow comes back
 // as the arms take it out (for most a couple of frames into that), the crosshair once they have it up, and the
-// skill's buff goes with the effect.
+// skill's buff goes with the effect. The shield's glow lights the HUD late in its clip and goes a while after the
+// shield is up.
 TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
     using Effect = bool (*)(const Ref<Role>&);
     struct Case {
@@ -400,6 +402,9 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
         float bowBack;
         float buffGone;
         Effect took;
+        /// When the HUD's shield glow comes and goes; 0 for a skill without it.
+        float glowOn = 0;
+        float glowOff = 0;
     };
     constexpr float kDown = 0.65f;
     const Case kCases[] = {
@@ -426,7 +431,7 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
              const auto eagle = role->GetElement<PVPEagleElement>();
              return eagle && !eagle->markedRoles.IsEmpty();
          }},
-        {"PVPShieldSkillElement", "0.3", "TB_HD", &Role::pvphudun, 0.43f, 2.4f, 2.43f, 2.4f, nullptr},
+        {"PVPShieldSkillElement", "0.3", "TB_HD", &Role::pvphudun, 0.43f, 2.4f, 2.43f, 2.4f, nullptr, 1.93f, 4.4f},
         {"PVPTeleportingElement", "1", "SG_YS", &Role::chuanSong, kDown, 2.5f, 2.57f, 2.5f, nullptr},
     };
     const Ref<Role> role = Role::Current();
@@ -434,6 +439,10 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
     const auto crosshairShown = [&] { return role->weapon->weaponStar->entity->IsActiveSelf(); };
     const auto casting = [&] { return role->ContainBuff(BuffID::PVPSkill); };
     const auto arms = [&] { return role->weapon->animatorCtrl->RoleCtrl->animator.Lock(); };
+    const Ref<Entity> glow = Hud()->SkillShield.Lock();
+    ASSERT_TRUE(glow);
+    const Ref<ParticleSystem> glowSparks = glow->GetInChildren<ParticleSystem>(Hidden::Include);
+    ASSERT_TRUE(glowSparks);
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.element);
         ASSERT_TRUE(
@@ -448,12 +457,14 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
         const Ref<Entity> prop = (*role.*each.prop).Lock();
         ASSERT_TRUE(prop);
         cast->PlayerUseSkill();
-        std::optional<float> bowAway, effect, bowBack, buffGone, crosshairBack;
-        bool propOut = false, crosshairWhileAway = false, pictured = false;
+        std::optional<float> bowAway, effect, bowBack, buffGone, crosshairBack, glowOn, glowOff;
+        bool propOut = false, crosshairWhileAway = false, pictured = false, sparksWithGlow = false,
+             glowPictured = false;
         List<std::string> states;
         // Read from the clock, which a picture taken on the way does not put out.
         const double pressed = Time::Now();
-        for (float elapsed = 0; elapsed < 7 && !(crosshairBack && buffGone);) {
+        const auto over = [&] { return crosshairBack && buffGone && (each.glowOff == 0 || glowOff); };
+        for (float elapsed = 0; elapsed < 7 && !over();) {
             support::RunFrames();
             elapsed = static_cast<float>(Time::Now() - pressed);
             if (const AnimatorState* state = arms()->CurrentState();
@@ -472,6 +483,15 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
             if (!effect && each.took && each.took(role)) effect = elapsed;
             if (!buffGone && !casting()) buffGone = elapsed;
             if (bowBack && !crosshairBack && crosshairShown()) crosshairBack = elapsed;
+            if (!glowOn && glow->IsActiveSelf()) {
+                glowOn = elapsed;
+                sparksWithGlow = glowSparks->IsEmitting();
+            }
+            if (glowOn && !glowOff && !glowPictured && elapsed >= *glowOn + 0.3f) {
+                glowPictured = true;
+                Shot("pvp-skill-shield-glow");
+            }
+            if (glowOn && !glowOff && !glow->IsActiveSelf()) glowOff = elapsed;
         }
         ASSERT_TRUE(bowAway && bowBack && buffGone && crosshairBack);
         EXPECT_NEAR(*bowAway, each.bowAway, 0.1f) << "the bow goes once it is down";
@@ -485,6 +505,16 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
         EXPECT_TRUE(propOut) << "the prop comes out as the bow goes";
         EXPECT_FALSE(crosshairWhileAway);
         EXPECT_FALSE(prop->IsActiveSelf());
+        if (each.glowOn > 0) {
+            ASSERT_TRUE(glowOn && glowOff);
+            EXPECT_NEAR(*glowOn, each.glowOn, 0.1f);
+            EXPECT_NEAR(*glowOff, each.glowOff, 0.1f);
+            EXPECT_TRUE(sparksWithGlow) << "the glow's sparks start with it";
+            EXPECT_FALSE(glowSparks->IsEmitting());
+            EXPECT_EQ(glowSparks->ParticleCount(), 0) << "and are cleared as it goes";
+        } else {
+            EXPECT_FALSE(glowOn) << "only the shield lights the HUD";
+        }
         const auto at = [&](const std::string& name) { return states.IndexOf(name); };
         const std::string clip = fmt::format("Base.Skill.{}", each.clip);
         EXPECT_TRUE(at("Base.PutDown.0") >= 0 && at("Base.PutDown.0") < at(clip) &&

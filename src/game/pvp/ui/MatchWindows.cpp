@@ -1,10 +1,12 @@
 #include "game/pvp/ui/MatchWindows.h"
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/pvp/ui/MatchWindowNames.h"
 #include "game/pvp/ui/PVPPrepareUI.h"
 #include "game/sdk/ads/UIAdsController.h"
+#include "game/ui/battle/UIHud.h"
 #include "game/ui/framework/PrepareWindow.h"
 #include "game/ui/framework/UIController.h"
 
@@ -26,6 +28,25 @@ void MatchWindows::StartCountdown(const Ref<Timer>& timer) {
 void MatchWindows::ClosePrepare() { PrepareWindow::Close(matchui::PVPPrepareUI); }
 
 void MatchWindows::OpenHud() { Windows().OpenWin(WinName::HudUI); }
+
+void MatchWindows::ShowSkillShield(bool active) {
+    if (!Windows().IsOpen(WinName::HudUI)) return;
+    const Ref<UIHud> hud = Windows().ViewOf<UIHud>(WinName::HudUI);
+    const Ref<Entity> shield = hud ? hud->SkillShield.Lock() : nullptr;
+    if (!shield) return;
+    shield->SetActive(active);
+    // Each system is reached here, hidden ones too; the sparks of an earlier use are cleared, so that each use begins
+    // with its own.
+    for (const Ref<ParticleSystem>& sparks : shield->GetAllInChildren<ParticleSystem>(Hidden::Include)) {
+        if (active) {
+            sparks->Clear(Children::Skip);
+            sparks->Play(Children::Skip);
+        } else {
+            sparks->Stop(Children::Skip);
+            sparks->Clear(Children::Skip);
+        }
+    }
+}
 
 void MatchWindows::ShowResult(bool) { UIController::Instance().OpenWin(matchui::PVPResultUI); }
 

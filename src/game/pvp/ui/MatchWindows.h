@@ -14,6 +14,7 @@ public:
     /// A match ends won as its time runs out; its result window ranks the players.
     void ShowResult(bool won) override;
     void Leave(const BattleExit& exit) override;
+    void ShowSkillShield(bool active) override;
 };
 
 }  // namespace game

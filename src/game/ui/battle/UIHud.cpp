@@ -98,7 +98,7 @@ void UIHud::Describe(Fields& fields) {
     FIELDS(isInZoneColor);
     FIELDS(defultsprite, cancelfiresprite, AimContent, TimerContent, CountContent, HiddenAim, CompositeBowAim,
            HandCrossbowAim, FreezeMask, Feedback);
-    OPTIONAL_FIELDS(rougelikeSkillUI);
+    OPTIONAL_FIELDS(rougelikeSkillUI, SkillShield);
     FIELDS(CurArrowNum, MaxArrowNum, eagleEyeNum, eagleTimerText, taskTarget, TimerText, CountText, StarsLineContent);
 }
 

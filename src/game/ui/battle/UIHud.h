@@ -64,6 +64,8 @@ public:
     bool isShakeEnd = false;
     /// The roguelike run's bar, shown only where the battle runs one.
     Weak<RougelikeSkillUI> rougelikeSkillUI;
+    /// The glow of a match's shield skill over the view, shown while the skill raises its shield.
+    Weak<Entity> SkillShield;
 
     /// Clears the marks and the flash of an attempt; it needs no open HUD.
     static void ReturnAllIcon();

@@ -9,6 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/kinds/pvp/MatchScreens.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/kinds/pvp/combat/CombatModifiers.h"
 #include "game/battle/kinds/pvp/combat/PVPShieldElement.h"
@@ -47,6 +48,10 @@ constexpr const char* kBladeEffect = "Effect/knife";
 constexpr float kBladeLasts = 10;
 /// A bot's blade leaves its hand this long after its clip begins.
 constexpr float kBotThrowSeconds = 1.2f;
+
+/// The shield skill's glow over the HUD comes this long into its clip, and goes this long after the shield is up.
+constexpr float kShieldGlowAfterClip = 1.5f;
+constexpr float kShieldGlowAfterUse = 2;
 
 void SetShown(const Weak<Entity>& prop, bool shown) {
     if (const Ref<Entity> object = prop.Lock()) object->SetActive(shown);
@@ -730,7 +735,51 @@ void PVPShieldSkillElement::ShowProp(bool shown) {
     if (const auto role = owner.Lock().As<Role>()) SetShown(role->pvphudun, shown);
 }
 
-void PVPShieldSkillElement::OnClipStart() { PlaySound(AudioName::PVPSkill_HD); }
+void PVPShieldSkillElement::OnCastStart() {
+    // A glow of an earlier use that still lasts is this one's now.
+    glowEnd.Stop();
+}
+
+void PVPShieldSkillElement::OnClipStart() {
+    PlaySound(AudioName::PVPSkill_HD);
+    Cue(kShieldGlowAfterClip, {this, [this] { SetHudShieldEffect(true); }});
+}
+
+void PVPShieldSkillElement::OnFinish() {
+    glowEnd.Stop();
+    glowEnd = Delay::Seconds(kShieldGlowAfterUse, {this, [this] { SetHudShieldEffect(false); }});
+}
+
+void PVPShieldSkillElement::SetHudShieldEffect(bool active) {
+    if (combat::IsLocalPlayer(owner.Lock())) MatchScreens().ShowSkillShield(active);
+}
+
+void PVPShieldSkillElement::OnNPCUseStart(const Ref<AIBase>& attacker) {
+    if (const auto view = attacker && attacker->aiView ? attacker->aiView.Lock().As<RoleAITransform>() : nullptr)
+        SetShown(view->pvp_hudun, true);
+}
+
+void PVPShieldSkillElement::OnNPCUseEnd(const Ref<AIBase>& attacker) {
+    PlayerCastSkill::OnNPCUseEnd(attacker);
+    if (const auto view = attacker && attacker->aiView ? attacker->aiView.Lock().As<RoleAITransform>() : nullptr)
+        SetShown(view->pvp_hudun, false);
+}
+
+/// A fall ends the cast, and the shield with it: the glow goes at once.
+void PVPShieldSkillElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                                      const Ref<IArrow>& arrow) {
+    PlayerCastSkill::OnRoleDie(dead, attacker, hitMaterial, arrow);
+    if (!IsOwner(dead) || !combat::IsLocalPlayer(dead)) return;
+    glowEnd.Stop();
+    SetHudShieldEffect(false);
+}
+
+void PVPShieldSkillElement::Dispose() {
+    const bool glowing = cast.IsRunning() || glowEnd.IsRunning();
+    PlayerCastSkill::Dispose();
+    glowEnd.Stop();
+    if (glowing) SetHudShieldEffect(false);
+}
 
 void PVPShieldSkillElement::Use() {
     PlayerCastSkill::Use();

@@ -324,13 +324,22 @@ protected:
     void ShowProp(bool shown) override;
 };
 
-/// Raises a shield of a share of the owner's hit points.
+/// Raises a shield of a share of the owner's hit points. The player's HUD glows with it from late in the cast until a
+/// while after the shield is up.
 class PVPShieldSkillElement : public PlayerCastSkill {
 public:
     float percent = 0;
 
     std::string NPCSkillName() const override { return "TB_HD"; }
     void Use() override;
+    /// A bot holds up its buckler while its clip plays.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    void OnNPCUseEnd(const Ref<AIBase>& attacker) override;
+    /// Shows or hides the HUD's shield glow, its sparks started afresh or stopped.
+    void SetHudShieldEffect(bool active);
+    void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
+                   const Ref<IArrow>& arrow) override;
+    void Dispose() override;
 
 protected:
     void Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>& skill) override;
@@ -338,8 +347,15 @@ protected:
     std::optional<float> ClipAtSeconds() const override { return 0.4f; }
     std::optional<float> FinishSeconds() const override { return 2.4f; }
     int WeaponBackFrames() const override { return 1; }
+    void OnCastStart() override;
+    /// The glow comes a moment before the buckler is lowered.
     void OnClipStart() override;
+    /// The glow lasts a while after the shield is up.
+    void OnFinish() override;
     void ShowProp(bool shown) override;
+
+private:
+    RoutineHandle glowEnd;
 };
 
 /// Moves the owner elsewhere and hides it until it shoots.
