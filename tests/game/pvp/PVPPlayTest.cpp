@@ -1,10 +1,12 @@
 // A PVP match entered headless as the lobby enters it, and left by the background.
 
+#include "engine/animation/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/ai/actor/AIBase.h"
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/ai/actor/control/FightingController.h"
+#include "game/ai/actor/view/RoleAITransform.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
@@ -176,6 +178,43 @@ TEST_F(Match, ABotsBladeCutsWhomItPassesAndAFallenBotThrowsNone) {
     ASSERT_TRUE(thrower->isDead);
     support::RunSeconds(2);
     EXPECT_TRUE(cut.IsEmpty()) << "a fallen bot throws no blade";
+}
+
+/// A bot holds its skill's prop while the skill's clip plays, and puts it away as the clip ends: the poison's grenade,
+/// the shield's buckler and the teleport's streaks of light, which play as they show.
+TEST_F(Match, ABotHoldsItsSkillsPropWhileItsClipPlays) {
+    struct Case {
+        const char* element;
+        const char* numbers;
+        Weak<Entity> PVPAttackerTransform::* prop;
+    };
+    const Case kCases[] = {
+        {"PVPPoisonElement", "0.5_5", &PVPAttackerTransform::duqishoulei},
+        {"PVPShieldSkillElement", "0.3", &PVPAttackerTransform::pvp_hudun},
+        {"PVPTeleportingElement", "1", &PVPAttackerTransform::chuansong},
+    };
+    Enter(false);
+    const auto ai = BattleCtrl<BattlePVPAIController>();
+    ASSERT_TRUE(support::RunUntil([&ai] { return ai->curAIList.Count() == 7; }, 40));
+    const Ref<AIBase> bot = ai->curAIList[0];
+    const auto view = bot->aiView.Lock().As<PVPAttackerTransform>();
+    ASSERT_TRUE(view);
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.element);
+        const Ref<Entity> prop = ((*view).*each.prop).Lock();
+        ASSERT_TRUE(prop);
+        const auto skill =
+            PVPSkillElement::Create(each.element, bot, support::Fighter::Skill(each.element, each.numbers))
+                .As<PVPSkillElementBase>();
+        skill->OnNPCUseStart(bot);
+        EXPECT_TRUE(prop->IsActiveSelf());
+        const auto sparks = prop->GetInChildren<ParticleSystem>();
+        if (sparks) EXPECT_TRUE(sparks->IsEmitting());
+        support::RunFrames(2);
+        skill->OnNPCUseEnd(bot);
+        EXPECT_FALSE(prop->IsActiveSelf());
+        skill->Dispose();
+    }
 }
 
 }  // namespace

@@ -75,6 +75,12 @@ void ShowBotWeapon(const Ref<PVPAttacker>& bot, bool shown) {
     if (const auto view = bot->aiView ? bot->aiView.Lock().As<RoleAITransform>() : nullptr) view->ShowWeapon(shown);
 }
 
+/// The skill's prop of that name in the bot's hands, or about it.
+void ShowBotProp(const Ref<AIBase>& bot, const std::string& prop) {
+    if (const auto view = bot && bot->aiView ? bot->aiView.Lock().As<PVPAttackerTransform>() : nullptr)
+        view->ShowSkillPro(prop);
+}
+
 BehaviorName TreeBeforeSkill(const Ref<PVPAttacker>& bot) {
     return bot->AiCtrl && bot->AiCtrl->BehavCtrl ? bot->AiCtrl->BehavCtrl->lastBTBeforUseSkill : BehaviorName::None;
 }
@@ -699,6 +705,8 @@ void PVPPoisonElement::Use() {
     if (const auto states = StatesOf(owner.Lock())) states->AddTimerState(SpecialStateID::DeepenPoison, times);
 }
 
+void PVPPoisonElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, NPCSkillName()); }
+
 void PVPPoisonElement::ShowProp(bool shown) {
     if (const auto role = owner.Lock().As<Role>()) SetShown(role->duqishoulei, shown);
 }
@@ -822,7 +830,8 @@ void PVPTeleportingElement::Vanish() {
     }
 }
 
-void PVPTeleportingElement::OnNPCUseStart(const Ref<AIBase>&) {
+void PVPTeleportingElement::OnNPCUseStart(const Ref<AIBase>& attacker) {
+    ShowBotProp(attacker, NPCSkillName());
     vanishing.Stop();
     vanishing = Delay::Seconds(kVanishSeconds, {this, [this] { VanishBot(); }});
 }

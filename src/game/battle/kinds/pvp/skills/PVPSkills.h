@@ -311,6 +311,8 @@ public:
 
     std::string NPCSkillName() const override { return "judu"; }
     void Use() override;
+    /// A bot holds up its grenade.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     /// What the owner's poisons deal more, as a share, while deepened.
     float GethurtPercent() const;
     void OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& attacker, HitMaterial hitMaterial,
