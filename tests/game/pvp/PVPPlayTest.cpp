@@ -180,8 +180,8 @@ TEST_F(Match, ABotsBladeCutsWhomItPassesAndAFallenBotThrowsNone) {
     EXPECT_TRUE(cut.IsEmpty()) << "a fallen bot throws no blade";
 }
 
-/// A bot holds its skill's prop while the skill's clip plays, and puts it away as the clip ends: the poison's grenade,
-/// the shield's buckler and the teleport's streaks of light, which play as they show.
+/// A bot holds its skill's prop while the skill's clip plays, and puts it away as the clip ends; the teleport's streaks
+/// of light play as they show, and the eagle's flight leaves the bow in the bot's hands again.
 TEST_F(Match, ABotHoldsItsSkillsPropWhileItsClipPlays) {
     struct Case {
         const char* element;
@@ -192,6 +192,15 @@ TEST_F(Match, ABotHoldsItsSkillsPropWhileItsClipPlays) {
         {"PVPPoisonElement", "0.5_5", &PVPAttackerTransform::duqishoulei},
         {"PVPShieldSkillElement", "0.3", &PVPAttackerTransform::pvp_hudun},
         {"PVPTeleportingElement", "1", &PVPAttackerTransform::chuansong},
+        {"PVPAddHPElement", "0.2", &PVPAttackerTransform::bengdai},
+        {"PVPBlockElement", "3", &PVPAttackerTransform::blockKnife},
+        {"PVPBombElement", "0.1", &PVPAttackerTransform::qibaoqi},
+        {"PVPCriticalElement", "3_0.5", &PVPAttackerTransform::shuijing},
+        {"PVPCriticalElement", "3_0.5", &PVPAttackerTransform::shuijingArrow},
+        {"PVPEagleSkillElement", "0", &PVPAttackerTransform::eagle},
+        {"PVPIgnoreDefenseElement", "1", &PVPAttackerTransform::modaoshi1},
+        {"PVPIgnoreDefenseElement", "1", &PVPAttackerTransform::modaoshi2},
+        {"PVPIgnoreHurtElement", "2", &PVPAttackerTransform::zhentong},
     };
     Enter(false);
     const auto ai = BattleCtrl<BattlePVPAIController>();
@@ -213,6 +222,7 @@ TEST_F(Match, ABotHoldsItsSkillsPropWhileItsClipPlays) {
         support::RunFrames(2);
         skill->OnNPCUseEnd(bot);
         EXPECT_FALSE(prop->IsActiveSelf());
+        EXPECT_TRUE(view->BowPoint.Lock()->IsActiveSelf()) << "the bow is in hand";
         skill->Dispose();
     }
 }

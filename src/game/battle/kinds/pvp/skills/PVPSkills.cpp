@@ -270,6 +270,8 @@ void PVPAddHPElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>
     percent = Attribute(0, percent);
 }
 
+void PVPAddHPElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, "bengdai"); }
+
 void PVPAddHPElement::ShowProp(bool shown) {
     const auto role = owner.Lock().As<Role>();
     if (!role) return;
@@ -350,7 +352,8 @@ void PVPBlockElement::DropBlock() {
     DropCast();
 }
 
-void PVPBlockElement::OnNPCUseStart(const Ref<AIBase>&) {
+void PVPBlockElement::OnNPCUseStart(const Ref<AIBase>& attacker) {
+    ShowBotProp(attacker, NPCSkillName());
     if (const auto states = OwnerAlive() ? StatesOf(owner.Lock()) : nullptr) {
         states->AddTimerState(SpecialStateID::FullBlock, Percent());
     }
@@ -391,7 +394,8 @@ void PVPBombElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillInfo>&
     percent = Attribute(0);
 }
 
-void PVPBombElement::OnNPCUseStart(const Ref<AIBase>&) {
+void PVPBombElement::OnNPCUseStart(const Ref<AIBase>& attacker) {
+    ShowBotProp(attacker, NPCSkillName());
     isUsingSkill = true;
     HurtInfo();
 }
@@ -487,6 +491,8 @@ void PVPCriticalElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkillIn
     percent = Attribute(1);
 }
 
+void PVPCriticalElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, NPCSkillName()); }
+
 void PVPCriticalElement::ShowProp(bool shown) {
     const auto role = owner.Lock().As<Role>();
     if (!role) return;
@@ -515,6 +521,14 @@ void PVPCriticalElement::Use() {
 }
 
 // The eagle's scan
+
+void PVPEagleSkillElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, NPCSkillName()); }
+
+void PVPEagleSkillElement::OnNPCUseEnd(const Ref<AIBase>& attacker) {
+    PlayerCastSkill::OnNPCUseEnd(attacker);
+    if (const auto view = attacker && attacker->aiView ? attacker->aiView.Lock().As<PVPAttackerTransform>() : nullptr)
+        view->ShowJD();
+}
 
 void PVPEagleSkillElement::ShowProp(bool shown) {
     const auto role = owner.Lock().As<Role>();
@@ -546,6 +560,8 @@ void PVPIgnoreDefenseElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSk
     PrimedArrowsSkill::Bind(role, skill);
     percent = TruncateToInt(Attribute(0, static_cast<float>(percent)));
 }
+
+void PVPIgnoreDefenseElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, NPCSkillName()); }
 
 void PVPIgnoreDefenseElement::ShowProp(bool shown) {
     const auto role = owner.Lock().As<Role>();
@@ -587,6 +603,8 @@ void PVPIgnoreHurtElement::Bind(const Ref<IRole>& role, const Ref<EquipmentSkill
     ignoreMaxCount = TruncateToInt(Attribute(0, static_cast<float>(ignoreMaxCount)));
     Events::Event_PVP_OnPreRoleHurt.Register({this, &PVPIgnoreHurtElement::OnPreRoleHurt});
 }
+
+void PVPIgnoreHurtElement::OnNPCUseStart(const Ref<AIBase>& attacker) { ShowBotProp(attacker, NPCSkillName()); }
 
 void PVPIgnoreHurtElement::ShowProp(bool shown) {
     if (const auto role = owner.Lock().As<Role>()) SetShown(role->zhenTong, shown);

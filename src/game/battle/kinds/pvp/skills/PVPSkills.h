@@ -92,6 +92,8 @@ public:
     float percent = 0.2f;
 
     std::string NPCSkillName() const override { return "bandage"; }
+    /// A bot holds up its prop.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void Use() override;
 
 protected:
@@ -200,6 +202,8 @@ public:
     float percent = 0;
 
     std::string NPCSkillName() const override { return "fumo"; }
+    /// A bot holds up its prop.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void Use() override;
 
 protected:
@@ -216,6 +220,9 @@ protected:
 class PVPEagleSkillElement : public PlayerCastSkill {
 public:
     std::string NPCSkillName() const override { return "laoying"; }
+    /// A bot's eagle flies up from its arm, and the bow is back in its hands as the clip ends.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
+    void OnNPCUseEnd(const Ref<AIBase>& attacker) override;
     void Use() override;
 
 protected:
@@ -237,6 +244,8 @@ public:
     int percent = 1;
 
     std::string NPCSkillName() const override { return "modaoshi"; }
+    /// A bot holds up its prop.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void Use() override;
 
 protected:
@@ -257,6 +266,8 @@ public:
     int ignoreMaxCount = 100;
 
     std::string NPCSkillName() const override { return "zhentong"; }
+    /// A bot holds up its prop.
+    void OnNPCUseStart(const Ref<AIBase>& attacker) override;
     void Use() override;
     void Dispose() override;
 
