@@ -14,6 +14,7 @@
 #include "game/ai/actor/control/AiController.h"
 #include "game/ai/actor/control/BehaviorController.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/GameStation.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/pvp/BattlePVPController.h"
 #include "game/battle/kinds/pvp/PVPAspects.h"
@@ -568,6 +569,39 @@ TEST_F(PVPHud, AFallMidCastGivesTheBowAndCrosshairBack) {
         role->elements.Remove(cast);
         cast->Dispose();
     }
+}
+
+// The shield's glow goes with a fall in the middle of its cast, and a cast that the match's end cuts short lights no
+// glow over what follows.
+TEST_F(PVPHud, TheShieldsGlowGoesWithAFallAndNeverOutlastsTheFight) {
+    const Ref<Role> role = Role::Current();
+    const Ref<Entity> glow = Hud()->SkillShield.Lock();
+    ASSERT_TRUE(glow);
+    const auto cast = [&] {
+        EXPECT_TRUE(support::RunUntil([&] { return role->IsArmed() && !role->isDead; }, kRebirthSeconds + 5));
+        const auto shield = PVPSkillElement::Create("PVPShieldSkillElement", role,
+                                                    support::Fighter::Skill("PVPShieldSkillElement", "0.3"))
+                                .As<PVPSkillElementBase>();
+        role->elements.Insert(0, shield);
+        shield->PlayerUseSkill();
+        return shield;
+    };
+    const Ref<PVPSkillElementBase> fallen = cast();
+    ASSERT_TRUE(support::RunUntil([&] { return glow->IsActiveSelf(); }, 3));
+    KillPlayer(Opponent("Archer"));
+    support::RunFrames(1);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "a fall puts the glow out";
+    role->elements.Remove(fallen);
+    fallen->Dispose();
+
+    const Ref<PVPSkillElementBase> cutShort = cast();
+    support::RunSeconds(1);
+    BattleController::Instance().GameStation = GameStation::UI;
+    support::RunSeconds(3);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "no glow once the fight is over";
+    BattleController::Instance().GameStation = GameStation::Battle;
+    role->elements.Remove(cutShort);
+    cutShort->Dispose();
 }
 
 TEST_F(PVPHud, TheDetailTableFollowsTheStandingAndGivesWayToTheSmallListOnDeath) {

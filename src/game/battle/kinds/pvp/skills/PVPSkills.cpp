@@ -768,7 +768,9 @@ void PVPShieldSkillElement::OnCastStart() {
 
 void PVPShieldSkillElement::OnClipStart() {
     PlaySound(AudioName::PVPSkill_HD);
-    Cue(kShieldGlowAfterClip, {this, [this] { SetHudShieldEffect(true); }});
+    Cue(kShieldGlowAfterClip, {this, [this] {
+                                   if (IsFighting()) SetHudShieldEffect(true);
+                               }});
 }
 
 void PVPShieldSkillElement::OnFinish() {
@@ -801,10 +803,9 @@ void PVPShieldSkillElement::OnRoleDie(const Ref<IRole>& dead, const Ref<IRole>& 
 }
 
 void PVPShieldSkillElement::Dispose() {
-    const bool glowing = cast.IsRunning() || glowEnd.IsRunning();
     PlayerCastSkill::Dispose();
     glowEnd.Stop();
-    if (glowing) SetHudShieldEffect(false);
+    SetHudShieldEffect(false);
 }
 
 void PVPShieldSkillElement::Use() {
