@@ -4,7 +4,9 @@
 #include "game/battle/aspects/BattleAICtrl.h"
 #include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/aspects/BattleValueCtrl.h"
+#include "game/battle/layout/LevelInfo.h"
 #include "game/battle/steps/PlayerMove.h"
+#include "game/campaign/ChapterController.h"
 #include "game/core/events/Events.h"
 #include "game/progression/weapons/WeaponInfo.h"
 #include "game/progression/weapons/WeaponSystem.h"
@@ -89,6 +91,15 @@ void BattleTest::Leave() {
 void BattleTest::DownloadTheLandings() {
     const Ref<DownloadBase> download = DownloadMgr::Download("hotlandmode");
     ASSERT_TRUE(RunUntil([&] { return download->IsComplete; }));
+}
+
+void BattleTest::FightOneZombieAtTheFirstLanding() {
+    DownloadTheLandings();
+    const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
+    wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};
+    wave->aiInfo->aiItems.First()->createPoint = Vec3(0, 0, 10);
+    Enter(kFirstLanding);
+    StartFight();
 }
 
 void BattleTest::TakeUpChapter(int chapter) {

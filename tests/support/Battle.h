@@ -36,6 +36,10 @@ protected:
     static void TakeUpTheSecondChapter() { TakeUpChapter(2); }
     /// Downloads the first land chapter's landings, as their window does.
     static void DownloadTheLandings();
+    /// Enters the first landing, its first wave cut down to one hand-to-hand zombie close to the bunker, who soon
+    /// reaches the player, and starts the fight.
+    void FightOneZombieAtTheFirstLanding();
+    static constexpr int kFirstLanding = 1500101;
 };
 
 }  // namespace support

@@ -34,8 +34,6 @@ using layout::NodeInfo;
 /// the landing's last wave, which holds every kind.
 class ZombieFights : public BattleTest {
 protected:
-    static constexpr int kFirstLanding = 1500101;
-
     void SetUp() override {
         BattleTest::SetUp();
         DownloadTheLandings();
@@ -343,17 +341,9 @@ namespace {
 /// The landing's revive: a zombie kills the player, and the pop-up offers him his life back.
 class LandingRevive : public support::BattleTest {
 protected:
-    static constexpr int kFirstLanding = 1500101;
-
     void SetUp() override {
         BattleTest::SetUp();
-        DownloadTheLandings();
-        // One hand-to-hand zombie close to the bunker, which soon reaches the player.
-        const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
-        wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};
-        wave->aiInfo->aiItems.First()->createPoint = Vec3(0, 0, 10);
-        Enter(kFirstLanding);
-        StartFight();
+        FightOneZombieAtTheFirstLanding();
     }
 
     void AwaitOffer() {

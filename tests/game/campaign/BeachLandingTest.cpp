@@ -32,7 +32,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstLanding = 1500101;
 constexpr int kFirstHardLanding = 1510101;
 
 class BeachLanding : public support::BattleTest {

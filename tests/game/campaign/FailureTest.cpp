@@ -238,14 +238,7 @@ TEST_F(Failure, ATryAgainTakesTheMissionsStaminaOrAsksForMore) {
 }
 
 TEST_F(Failure, ALostLandingIsNotedForTheBeachToOfferItsCardPacks) {
-    constexpr int kFirstLanding = 1500101;
-    DownloadTheLandings();
-    // One hand-to-hand zombie close to the bunker, which soon reaches the player.
-    const Ref<layout::NodeInfo> wave = ChapterController::GetLevelData(kFirstLanding)->nodeInfos.First();
-    wave->aiInfo->aiItems = {wave->aiInfo->aiItems.First()};
-    wave->aiInfo->aiItems.First()->createPoint = Vec3(0, 0, 10);
-    Enter(kFirstLanding);
-    StartFight();
+    FightOneZombieAtTheFirstLanding();
     ASSERT_TRUE(support::RunUntil([] { return static_cast<bool>(RebirthPop::Open()); }, 40)) << "no revive offer";
     support::RunFrames();
     Tap("RebirthPop/Frame/skipBtn");
