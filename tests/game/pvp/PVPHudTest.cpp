@@ -599,6 +599,20 @@ TEST_F(PVPHud, TheHandCrossbowTakesTheBowsPlaceUntilItsBoltsAreSpent) {
     EXPECT_FALSE(control->canBeControl) << "input stays off while the lesser damage lasts";
     ASSERT_TRUE(support::RunUntil([&] { return control->canBeControl; }, 2.5f));
     EXPECT_FALSE(combat::Holds(role, SpecialStateID::UseHandCrossHurtPercent));
+
+    // Fallen in the middle of the swap, the player is born again with the bow, input on and the volley over.
+    volley->PlayerUseSkill();
+    support::RunSeconds(0.3f);
+    ASSERT_FALSE(control->canBeControl);
+    KillPlayer(Opponent("Archer"));
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
+    ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed(); }, 2));
+    EXPECT_EQ(held(), bow);
+    EXPECT_TRUE(control->canBeControl);
+    EXPECT_FALSE(volley->onUse);
+    EXPECT_FALSE(combat::Holds(role, SpecialStateID::UseHandCrossHurtPercent));
+    EXPECT_FALSE(role->ContainBuff(BuffID::HandCrossbowsHoldDraw));
+    EXPECT_EQ(PVPBattleRoleInfo::Of(role)->weaponInfo->weaponID, bow);
     role->elements.Remove(volley);
     volley->Dispose();
 }
