@@ -526,6 +526,97 @@ TEST_F(PVPHud, EachSkillGivesTheBowBackWhenItsMovesEnd) {
     }
 }
 
+// The hand crossbow: input is off while the bow is put down and the crossbow taken out, which then carries the
+// bow's crosshair; once its bolts are spent the crossbow is put away the same way and the bow comes back, input still
+// off until the lesser damage ends two seconds later.
+TEST_F(PVPHud, TheHandCrossbowTakesTheBowsPlaceUntilItsBoltsAreSpent) {
+    const Ref<Role> role = Role::Current();
+    const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>();
+    ASSERT_TRUE(control);
+    const auto held = [&] { return role->weapon && role->weapon->info ? role->weapon->info->weaponID : 0; };
+    ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed() && control->canBeControl; }, 5));
+    const int bow = held();
+    const Ref<CrosshairBase> crosshair = role->weapon->weaponStar.Lock();
+    ASSERT_TRUE(crosshair);
+    const auto volley = PVPSkillElement::Create("PVPUseHandCrossbowElement", role,
+                                                support::Fighter::Skill("PVPUseHandCrossbowElement", "3_0.3"))
+                            .As<PVPUseHandCrossbowElement>();
+    ASSERT_TRUE(volley);
+    role->elements.Insert(0, volley);
+    const auto arms = [&] { return role->weapon->animatorCtrl->RoleCtrl->animator.Lock(); };
+    List<std::string> states;
+    bool inputWhileSwapping = false;
+    const auto watch = [&](const auto& until, float seconds) {
+        return support::RunUntil(
+            [&] {
+                if (role->weapon) {
+                    if (const AnimatorState* state = arms()->CurrentState();
+                        state && (states.IsEmpty() || states.Last() != state->name))
+                        states.Add(state->name);
+                }
+                if (!until()) inputWhileSwapping = inputWhileSwapping || control->canBeControl;
+                return until();
+            },
+            seconds);
+    };
+
+    volley->PlayerUseSkill();
+    EXPECT_FALSE(control->canBeControl) << "input goes off at once";
+    ASSERT_TRUE(watch([&] { return volley->onUse; }, 5));
+    EXPECT_FALSE(inputWhileSwapping);
+    EXPECT_TRUE(control->canBeControl) << "and comes back with the crossbow";
+    EXPECT_EQ(held(), 420101);
+    EXPECT_EQ(role->weapon->weaponStar.Lock(), crosshair) << "the crossbow takes over the crosshair";
+    EXPECT_TRUE(role->weapon->IgnoreReload);
+    EXPECT_FALSE(role->ContainBuff(BuffID::PVPSkill));
+    EXPECT_TRUE(role->ContainBuff(BuffID::HandCrossbowsHoldDraw));
+    EXPECT_GE(states.IndexOf("Base.PutDown.0"), 0) << Join(states, ", ");
+    EXPECT_GT(states.IndexOf("Base.TakeOutWeapon.0"), states.IndexOf("Base.PutDown.0")) << Join(states, ", ");
+
+    // The last bolt puts the crossbow away and gives the bow back.
+    states.Clear();
+    inputWhileSwapping = false;
+    int shots = 0;
+    for (int tries = 0; volley->onUse && tries < 10; ++tries) {
+        const int before = volley->bulletCount;
+        Input::PressKey(Key::Space);
+        support::RunSeconds(role->weapon->info->GetDrawFullTime() + 0.2f);
+        Input::ReleaseKey(Key::Space);
+        support::RunFrames(1);
+        if (volley->bulletCount < before || !volley->onUse) ++shots;
+        if (volley->onUse) support::RunSeconds(role->weapon->info->GetShotInterval() + 0.1f);
+    }
+    EXPECT_EQ(shots, 3) << "a bolt a shot";
+    EXPECT_FALSE(volley->onUse);
+    EXPECT_FALSE(control->canBeControl);
+    ASSERT_TRUE(watch([&] { return held() == bow && role->IsArmed() && !role->ContainBuff(BuffID::PVPSkillAnim); }, 5));
+    EXPECT_FALSE(inputWhileSwapping);
+    EXPECT_FALSE(role->ContainBuff(BuffID::HandCrossbowsHoldDraw));
+    EXPECT_FALSE(role->weapon->IgnoreReload);
+    EXPECT_EQ(role->weapon->weaponStar.Lock(), crosshair);
+    EXPECT_GE(states.IndexOf("Base.Speical.S_trplace_1"), 0) << Join(states, ", ");
+    EXPECT_TRUE(combat::Holds(role, SpecialStateID::UseHandCrossHurtPercent));
+    EXPECT_FALSE(control->canBeControl) << "input stays off while the lesser damage lasts";
+    ASSERT_TRUE(support::RunUntil([&] { return control->canBeControl; }, 2.5f));
+    EXPECT_FALSE(combat::Holds(role, SpecialStateID::UseHandCrossHurtPercent));
+
+    // Fallen in the middle of the swap, the player is born again with the bow, input on and the volley over.
+    volley->PlayerUseSkill();
+    support::RunSeconds(0.3f);
+    ASSERT_FALSE(control->canBeControl);
+    KillPlayer(Opponent("Archer"));
+    ASSERT_TRUE(support::RunUntil([&] { return !role->isDead; }, kRebirthSeconds + 1));
+    ASSERT_TRUE(support::RunUntil([&] { return role->IsArmed(); }, 2));
+    EXPECT_EQ(held(), bow);
+    EXPECT_TRUE(control->canBeControl);
+    EXPECT_FALSE(volley->onUse);
+    EXPECT_FALSE(combat::Holds(role, SpecialStateID::UseHandCrossHurtPercent));
+    EXPECT_FALSE(role->ContainBuff(BuffID::HandCrossbowsHoldDraw));
+    EXPECT_EQ(PVPBattleRoleInfo::Of(role)->weaponInfo->weaponID, bow);
+    role->elements.Remove(volley);
+    volley->Dispose();
+}
+
 // A fall in the middle of a cast ends it there: the prop goes, the bow and the crosshair come back and the skill's buff
 // goes, so that the player is born again armed. The bomb and the knife go on to their own ends instead.
 TEST_F(PVPHud, AFallMidCastGivesTheBowAndCrosshairBack) {

@@ -9,6 +9,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/GameStation.h"
+#include "game/battle/aspects/BattlePlayerCtrl.h"
 #include "game/battle/kinds/pvp/MatchScreens.h"
 #include "game/battle/kinds/pvp/PVPScoring.h"
 #include "game/battle/kinds/pvp/combat/CombatModifiers.h"
@@ -68,6 +69,19 @@ void PlayParticlesOf(const Weak<Entity>& prop, std::string_view path) {
 }
 
 void PlaySound(AudioName sound) { AudioController::Instance().PlayOneShot(sound); }
+
+/// Until the play has ended, or at once without one.
+Routine EndOf(Ref<AnimPlay> play) {
+    if (!play) co_return;
+    const auto ended = std::make_shared<bool>(false);
+    play->OnComplete([ended] { *ended = true; });
+    co_await Until([&] { return *ended || play->Disposed; });
+}
+
+/// Whether the player's turns and aim reach the role.
+void SwitchInput(bool on) {
+    if (const Ref<BattlePlayerCtrl> control = BattleCtrl<BattlePlayerCtrl>()) control->SwitchCanBeControl(on);
+}
 
 bool IsFighting() { return BattleController::Instance().GameStation == GameStation::Battle; }
 
@@ -142,13 +156,6 @@ void PlayerCastSkill::ShowCrosshair(bool shown) const {
 }
 
 void PlayerCastSkill::Cue(float seconds, Completion<> action) { cues.Add(Delay::Seconds(seconds, std::move(action))); }
-
-Routine PlayerCastSkill::EndOf(Ref<AnimPlay> play) {
-    if (!play) co_return;
-    const auto ended = std::make_shared<bool>(false);
-    play->OnComplete([ended] { *ended = true; });
-    co_await Until([&] { return *ended || play->Disposed; });
-}
 
 Routine PlayerCastSkill::Cast(Ref<PlayerCastSkill> self) {
     const auto role = self->owner.Lock().As<Role>();
@@ -993,15 +1000,38 @@ void PVPUseHandCrossbowElement::PlayerUseSkill() {
 
 Routine PVPUseHandCrossbowElement::PlayerUse(Ref<PVPUseHandCrossbowElement> self) {
     const auto role = self->owner.Lock().As<Role>();
+    SwitchInput(false);
     if (const auto stats = PVPBattleRoleInfo::Of(role)) stats->weaponInfo = self->hcWeaponInfo;
     role->AddBuff(BuffID::HandCrossbowsHoldDraw, BuffType::Ignore, 1, 0);
-    role->ChangeToWeapon(WeaponSystem::Instance().GetWeapon(kHandCrossbow));
-    co_await Until(
-        [role] { return role->weapon && role->weapon->info && role->weapon->info->weaponID == kHandCrossbow; });
+    const Weak<CrosshairBase> crosshair = role->weapon ? role->weapon->weaponStar : Weak<CrosshairBase>();
+    const bool crossbowInHand = role->weapon && role->weapon->info && role->weapon->info->type == WeaponType::HandArch;
+    if (crossbowInHand) {
+        co_await ChangeWeapon(self, kHandCrossbow, RoleAnimType::Speical, "S_trplace_1");
+    } else {
+        co_await ChangeWeapon(self, kHandCrossbow, RoleAnimType::PutDown, "0");
+    }
+    role->weapon->weaponStar = crosshair;
     role->weapon->IgnoreReload = true;
     Events::Event_LimitReload.Dispatch(true);
     self->Use();
     role->RemoveBuff(BuffID::PVPSkill);
+    SwitchInput(true);
+}
+
+Routine PVPUseHandCrossbowElement::ChangeWeapon(Ref<PVPUseHandCrossbowElement> self, int weaponID, RoleAnimType clip,
+                                                std::string subClip) {
+    const auto role = self->owner.Lock().As<Role>();
+    const Ref<Weapon> held = role->weapon.Lock();
+    const Ref<AnimPlay> putAway = held && held->animatorCtrl ? held->animatorCtrl->Play(clip, subClip) : nullptr;
+    // The last bolt's shot ends the volley while it is still leaving the crossbow: the weapon is never swapped
+    // inside it, even without a clip to wait for.
+    if (!putAway) co_await NextFrame();
+    co_await EndOf(putAway);
+    role->ChangeToWeapon(WeaponSystem::Instance().GetWeapon(weaponID));
+    co_await Until([role] { return static_cast<bool>(role->weapon); });
+    co_await Until([role] { return role->isReload; });
+    role->SetPlayerMaterial(combat::Holds(role, SpecialStateID::Invisible));
+    if (role->weapon->animatorCtrl) role->weapon->animatorCtrl->Play(RoleAnimType::TakeOutWeapon, "0");
 }
 
 void PVPUseHandCrossbowElement::OnPlayerShot() {
@@ -1020,9 +1050,9 @@ Routine PVPUseHandCrossbowElement::PlayerCancel(Ref<PVPUseHandCrossbowElement> s
     const auto role = self->owner.Lock().As<Role>();
     if (!role) co_return;
     const Ref<WeaponInfo> own = WeaponSystem::Instance().currentWeapon;
+    SwitchInput(false);
     role->AddBuff(BuffID::PVPSkillAnim, BuffType::Ignore, 1, 0);
-    role->ChangeToWeapon(own);
-    co_await Until([role, own] { return role->weapon && role->weapon->info == own; });
+    co_await ChangeWeapon(self, own ? own->weaponID : 0, RoleAnimType::Speical, "S_trplace_1");
     role->RemoveBuff(BuffID::HandCrossbowsHoldDraw);
     role->weapon->IgnoreReload = false;
     if (const auto stats = PVPBattleRoleInfo::Of(role)) stats->weaponInfo = own;
@@ -1030,6 +1060,7 @@ Routine PVPUseHandCrossbowElement::PlayerCancel(Ref<PVPUseHandCrossbowElement> s
     Events::Event_LimitReload.Dispatch(false);
     co_await Seconds(kVolleyAftermath);
     if (const auto states = StatesOf(role)) states->RemoveState(SpecialStateID::UseHandCrossHurtPercent);
+    SwitchInput(true);
 }
 
 void PVPUseHandCrossbowElement::PlayerCancelSkillImmediately() {
@@ -1044,6 +1075,7 @@ void PVPUseHandCrossbowElement::PlayerCancelSkillImmediately() {
     if (const auto stats = PVPBattleRoleInfo::Of(role)) stats->weaponInfo = own;
     onUse = false;
     Events::Event_LimitReload.Dispatch(false);
+    SwitchInput(true);
 }
 
 void PVPUseHandCrossbowElement::OnNPCUseStart(const Ref<AIBase>&) {

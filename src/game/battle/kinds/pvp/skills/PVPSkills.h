@@ -78,8 +78,6 @@ protected:
 
 private:
     static Routine Cast(Ref<PlayerCastSkill> self);
-    /// Until the play has ended, or at once without one.
-    static Routine EndOf(Ref<AnimPlay> play);
     void StopCast();
 
     List<RoutineHandle> cues;
@@ -439,6 +437,9 @@ private:
     void AICancelSkillImmediately();
     static Routine PlayerUse(Ref<PVPUseHandCrossbowElement> self);
     static Routine PlayerCancel(Ref<PVPUseHandCrossbowElement> self);
+    /// Puts the player's weapon away with that clip and takes out the weapon of that id, once it is loaded and full.
+    static Routine ChangeWeapon(Ref<PVPUseHandCrossbowElement> self, int weaponID, RoleAnimType clip,
+                                std::string subClip);
     static Routine NPCUse(Ref<PVPUseHandCrossbowElement> self);
     static Routine NPCCancel(Ref<PVPUseHandCrossbowElement> self);
 
