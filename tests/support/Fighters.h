@@ -25,6 +25,15 @@
 
 namespace support {
 
+/// A match skill tried by its element's name and numbers, and the prop of `Holder` (the player's role or a bot's view)
+/// that it shows while it is cast.
+template <class Holder>
+struct SkillWithProp {
+    const char* element;
+    const char* numbers;
+    engine::Weak<engine::Entity> Holder::* prop;
+};
+
 /// A PVP combatant with no view: its stats, states, suit, shield, eagle and talents, and what its seals, passive and
 /// skill bring. It takes a hit as a bot does: a full block or a shield of the ignore-hurt skill turns it away, a
 /// record of fixed damage deals that, anything else is priced by its stats; its shield is spent first.

@@ -620,11 +620,7 @@ TEST_F(PVPHud, TheHandCrossbowTakesTheBowsPlaceUntilItsBoltsAreSpent) {
 // A fall in the middle of a cast ends it there: the prop goes, the bow and the crosshair come back and the skill's buff
 // goes, so that the player is born again armed. The bomb and the knife go on to their own ends instead.
 TEST_F(PVPHud, AFallMidCastGivesTheBowAndCrosshairBack) {
-    struct Case {
-        const char* element;
-        const char* numbers;
-        Weak<Entity> Role::* prop;
-    };
+    using Case = support::SkillWithProp<Role>;
     const Case kCases[] = {
         {"PVPIgnoreHurtElement", "2", &Role::zhenTong},
         {"PVPAddHPElement", "0.2", &Role::bengDai_L},

@@ -183,11 +183,7 @@ TEST_F(Match, ABotsBladeCutsWhomItPassesAndAFallenBotThrowsNone) {
 /// A bot holds its skill's prop while the skill's clip plays, and puts it away as the clip ends; the teleport's streaks
 /// of light play as they show, and the eagle's flight leaves the bow in the bot's hands again.
 TEST_F(Match, ABotHoldsItsSkillsPropWhileItsClipPlays) {
-    struct Case {
-        const char* element;
-        const char* numbers;
-        Weak<Entity> PVPAttackerTransform::* prop;
-    };
+    using Case = support::SkillWithProp<PVPAttackerTransform>;
     const Case kCases[] = {
         {"PVPPoisonElement", "0.5_5", &PVPAttackerTransform::duqishoulei},
         {"PVPShieldSkillElement", "0.3", &PVPAttackerTransform::pvp_hudun},
